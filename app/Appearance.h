@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QSize>
+
+class QStyle;
+class QWidget;
+
+inline constexpr int WindowFontPixels = 11;
+inline constexpr int ToolTipDelayMs = 500;
+inline constexpr int ToolTipDurationMs = 2500;
+
+// "MS Sans Serif" at a pixel height, or the nearest sans-serif face where it is missing.
+QFont DesignFont(int pixelSize);
+
+// The application style: the platform's own, with tooltips after ToolTipDelayMs.
+QStyle *CreateApplicationStyle();
+
+// Gives a designed window its window font and the pixel sizes its design marks
+// on controls (dynamic property "pixelSize"), and makes every hint disappear
+// after ToolTipDurationMs.
+void ApplyDesign(QWidget *window);
+
+// Puts the window's frame at a screen position with an outer size, frame included.
+void PlaceWindow(QWidget *window, QPoint position, QSize outerSize);

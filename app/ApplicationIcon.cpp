@@ -1,0 +1,7 @@
+#include "ApplicationIcon.h"
+
+#include <QPixmap>
+
+#include "ApplicationIcon.xpm"
+
+QIcon ApplicationIcon() { return QIcon(QPixmap(ApplicationIconXpm)); }

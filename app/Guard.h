@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+// Runs a handler where Qt calls into the program. A failure escaping it is shown
+// in the error box and goes no further: Qt must never see an exception.
+void RunGuarded(const std::function<void()> &handler);
+
+// A slot for connect(): calls window->*handler through the guard.
+template <class Window, class... Args>
+auto Guarded(Window *window, void (Window::*handler)(Args...))
+{
+    return [window, handler](Args... args) { RunGuarded([&] { (window->*handler)(args...); }); };
+}

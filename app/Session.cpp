@@ -1,0 +1,57 @@
+#include "Session.h"
+
+#include "Appearance.h"
+#include "ApplicationIcon.h"
+#include "Reporting.h"
+
+#include "NumericField.h"
+#include "TuningSolver.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLocale>
+
+#include <cfenv>
+
+namespace {
+
+void TakeDecimalSeparatorFromSystem() { calc::SetDecimalSeparator(DecimalSeparatorOf(QLocale::system())); }
+
+// Qt announces a change of the user's regional settings with LocaleChange.
+class LocaleWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LocaleChange)
+            TakeDecimalSeparatorFromSystem();
+        return false;
+    }
+};
+
+} // namespace
+
+char DecimalSeparatorOf(const QLocale &locale)
+{
+    const QString point = locale.decimalPoint();
+    if (point.size() == 1 && point.front().unicode() < 128)
+        return static_cast<char>(point.front().unicode());
+    return '.';
+}
+
+void SetUpApplication(QApplication &application)
+{
+    // The solver judges each step's faults itself; all it needs from the
+    // floating-point environment is rounding to nearest, with no traps.
+    std::fesetround(FE_TONEAREST);
+
+    QApplication::setApplicationVersion(QStringLiteral(TUNER_VERSION));
+    QApplication::setWindowIcon(ApplicationIcon());
+    QApplication::setStyle(CreateApplicationStyle());
+
+    TakeDecimalSeparatorFromSystem();
+    application.installEventFilter(new LocaleWatcher(&application));
+
+    calc::SetMathErrorReporter(ShowMathError);
+}

@@ -1,0 +1,66 @@
+#include "ModalDriver.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+void WhenModalShown(std::function<void(QWidget *modal)> action, int timeoutMs)
+{
+    auto timer = std::make_shared<QTimer>();
+    auto waited = std::make_shared<int>(0);
+    constexpr int stepMs = 5;
+    QObject::connect(timer.get(), &QTimer::timeout, [timer, waited, action] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && modal->windowHandle() && modal->windowHandle()->isExposed()) {
+            timer->stop();
+            QTimer::singleShot(0, [timer, action, modal] { action(modal); });
+            return;
+        }
+        *waited += stepMs;
+    });
+    QObject::connect(timer.get(), &QTimer::timeout, [timer, waited, timeoutMs] {
+        if (*waited > timeoutMs) {
+            timer->stop();
+            ADD_FAILURE() << "no modal window appeared within " << timeoutMs << " ms";
+        }
+    });
+    timer->start(stepMs);
+}
+
+void Type(QWidget *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window->window()->windowHandle(), c.toLatin1());
+}
+
+void Press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window->window()->windowHandle(), key, modifiers);
+}
+
+BoxSeen AcceptMessageBox(QWidget *modal)
+{
+    BoxSeen seen;
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    if (!box) {
+        ADD_FAILURE() << "the modal window is no message box: " << modal->metaObject()->className();
+        return seen;
+    }
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    seen.plainText = box->textFormat() == Qt::PlainText;
+    const auto buttons = box->buttons();
+    EXPECT_EQ(buttons.size(), 1);
+    if (!buttons.isEmpty())
+        QTest::mouseClick(buttons.front(), Qt::LeftButton);
+    return seen;
+}
