@@ -2,9 +2,13 @@
 
 #include "Failure.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 namespace calc {
@@ -20,6 +24,60 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 [[noreturn]] void NotANumber(const std::string &text)
 {
     throw Failure("'" + text + "' is not a valid floating point value");
+}
+
+// Up to this many significant digits make an integer that extended precision holds exactly,
+// and so it holds every power of ten up to the second constant.
+constexpr std::size_t ExactDigits = 19;
+constexpr std::int64_t ExactPowerOfTen = 27;
+
+constexpr std::array<long double, ExactPowerOfTen + 1> PowersOfTen = [] {
+    std::array<long double, ExactPowerOfTen + 1> powers{};
+    long double power = 1;
+    for (long double &p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The digits times ten to the exponent, correctly rounded to extended precision; none when
+// beyond its range. Underflow is no fault: it reads as zero.
+std::optional<long double> Scaled(std::string_view integer, std::string_view fraction, std::int64_t exponent)
+{
+    const std::size_t leadingZeros = std::min(integer.find_first_not_of('0'), integer.size());
+    const std::string_view integerPart = integer.substr(leadingZeros);
+    const std::string_view fractionPart =
+        integerPart.empty() ? fraction.substr(std::min(fraction.find_first_not_of('0'), fraction.size())) : fraction;
+    const std::size_t significant = integerPart.size() + fractionPart.size();
+    if (significant == 0)
+        return 0.0L;
+
+    // Exact operands: one correctly rounded operation, as the general reading would give.
+    if (significant <= ExactDigits && exponent >= -ExactPowerOfTen && exponent <= ExactPowerOfTen) {
+        std::uint64_t digits = 0;
+        for (const char c : integerPart)
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
+        for (const char c : fractionPart)
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
+        const long double mantissa = static_cast<long double>(digits);
+        return exponent < 0 ? mantissa / PowersOfTen[-exponent] : mantissa * PowersOfTen[exponent];
+    }
+
+    std::string scaled;
+    scaled.reserve(significant + 24);
+    scaled.append(integerPart).append(fractionPart).append("e").append(std::to_string(exponent));
+    long double value = 0;
+    const auto [last, error] = std::from_chars(scaled.data(), scaled.data() + scaled.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        const auto magnitude = static_cast<std::int64_t>(significant) + exponent;
+        if (magnitude > 0)
+            return std::nullopt;
+        return 0.0L;
+    }
+    if (error != std::errc() || last != scaled.data() + scaled.size())
+        return std::nullopt;
+    return value;
 }
 
 } // namespace
@@ -49,24 +107,24 @@ double TextToValue(const std::string &text)
     }
 
     // Integer and fraction digits run together; the exponent places the point.
-    std::string digits;
-    std::int64_t exponent = 0;
-    bool consumed = false;
-    while (i < end && IsDigit(text[i])) {
-        digits += text[i++];
-        consumed = true;
-    }
+    const std::size_t integerBegin = i;
+    while (i < end && IsDigit(text[i]))
+        ++i;
+    const std::string_view integer(text.data() + integerBegin, i - integerBegin);
+    std::string_view fraction;
+    bool consumed = !integer.empty();
     if (i < end && text[i] == separator) {
         ++i;
         consumed = true;
-        while (i < end && IsDigit(text[i])) {
-            digits += text[i++];
-            --exponent;
-        }
+        const std::size_t fractionBegin = i;
+        while (i < end && IsDigit(text[i]))
+            ++i;
+        fraction = std::string_view(text.data() + fractionBegin, i - fractionBegin);
     }
     if (!consumed)
         NotANumber(text);
 
+    std::int64_t exponent = -static_cast<std::int64_t>(fraction.size());
     if (i < end && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         bool exponentNegative = false;
@@ -85,23 +143,10 @@ double TextToValue(const std::string &text)
     if (i != end)
         NotANumber(text);
 
-    // Read in extended precision, correctly rounded.
-    long double value = 0;
-    const std::size_t firstSignificant = digits.find_first_not_of('0');
-    if (firstSignificant != std::string::npos) {
-        const std::string scaled = digits + 'e' + std::to_string(exponent);
-        const auto [last, error] = std::from_chars(scaled.data(), scaled.data() + scaled.size(), value);
-        if (error == std::errc::result_out_of_range) {
-            const auto magnitude = static_cast<std::int64_t>(digits.size() - firstSignificant) + exponent;
-            if (magnitude > 0)
-                NotANumber(text); // beyond even the extended range
-            value = 0;            // underflow is no fault
-        } else if (error != std::errc() || last != scaled.data() + scaled.size()) {
-            NotANumber(text);
-        }
-    }
-    if (negative)
-        value = -value;
+    const std::optional<long double> scaled = Scaled(integer, fraction, exponent);
+    if (!scaled)
+        NotANumber(text); // beyond even the extended range
+    const long double value = negative ? -*scaled : *scaled;
 
     // Storing as a double: beyond its range is the overflow fault.
     const double stored = static_cast<double>(value);

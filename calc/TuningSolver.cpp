@@ -39,41 +39,121 @@ double Checked(double result, double a, double b)
     return result;
 }
 
-double Add(double a, double b) { return Checked(a + b, a, b); }
-double Sub(double a, double b) { return Checked(a - b, a, b); }
-double Mul(double a, double b) { return Checked(a * b, a, b); }
+// Stops at the first fault with its failure; the square root reports its own domain error.
+struct CheckedArithmetic {
+    static double Add(double a, double b) { return Checked(a + b, a, b); }
+    static double Sub(double a, double b) { return Checked(a - b, a, b); }
+    static double Mul(double a, double b) { return Checked(a * b, a, b); }
 
-double Div(double a, double b)
-{
-    if (b == 0 && std::isfinite(a))
-        Fail(a == 0 ? message::InvalidOperation : message::DivisionByZero);
-    return Checked(a / b, a, b);
-}
-
-// Reports its own domain error, then carries on with a quiet NaN.
-double Sqrt(double x)
-{
-    if (x < 0) {
-        if (Reporter())
-            Reporter()(message::SqrtDomain);
-        return std::numeric_limits<double>::quiet_NaN();
+    static double Div(double a, double b)
+    {
+        if (b == 0 && std::isfinite(a))
+            Fail(a == 0 ? message::InvalidOperation : message::DivisionByZero);
+        return Checked(a / b, a, b);
     }
-    return std::sqrt(x);
-}
+
+    // Reports its own domain error, then carries on with a quiet NaN.
+    static double Sqrt(double x)
+    {
+        if (x < 0) {
+            if (Reporter())
+                Reporter()(message::SqrtDomain);
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        return std::sqrt(x);
+    }
+};
+
+// The same operations unchecked, for the common case that nothing goes wrong. Every fault
+// leaves an infinity or a NaN, which reaches the results unless it is a divisor: so the
+// divisors are collected, and finite results and divisors prove that no step faulted.
+struct PlainArithmetic {
+    static double Add(double a, double b) { return a + b; }
+    static double Sub(double a, double b) { return a - b; }
+    static double Mul(double a, double b) { return a * b; }
+
+    double Div(double a, double b)
+    {
+        divisors += b * 0; // 0 while b is finite, NaN for ever after
+        return a / b;
+    }
+
+    static double Sqrt(double x) { return x < 0 ? std::numeric_limits<double>::quiet_NaN() : std::sqrt(x); }
+
+    double divisors = 0;
+};
+
+bool Truncatable(double picofarads) { return std::fabs(picofarads) < TwoTo63; }
 
 std::int64_t TruncatedToInteger(double picofarads)
 {
-    if (std::isnan(picofarads) || std::fabs(picofarads) >= TwoTo63)
+    if (!Truncatable(picofarads)) // also every NaN
         Fail(message::InvalidOperation);
     return static_cast<std::int64_t>(picofarads);
 }
 
+struct Picofarads {
+    double C1, C2;
+};
+
 // Capacitance the series branch must present for the tank to resonate at f (SI units).
-double BranchCapacitance(double L, double f, double c4)
+template <class Arithmetic>
+double BranchCapacitance(Arithmetic &a, double L, double f, double c4)
 {
-    const double kl = Mul(K, L);
-    const double ff = Mul(f, f);
-    return Sub(Div(1, Mul(kl, ff)), c4);
+    const double kl = a.Mul(K, L);
+    const double ff = a.Mul(f, f);
+    return a.Sub(a.Div(1, a.Mul(kl, ff)), c4);
+}
+
+template <class Arithmetic>
+Picofarads Capacitors(Arithmetic &a, double FreqMin, double FreqMax, double CMin, double CMax, double L1, double C4)
+{
+    // To SI: H, Hz, F.
+    const double L = a.Mul(L1, MicroHenry);
+    const double fLo = a.Mul(FreqMin, KiloHertz);
+    const double fHi = a.Mul(FreqMax, KiloHertz);
+    const double c4 = a.Mul(C4, PicoFarad);
+    const double ca = a.Mul(CMin, PicoFarad);
+    const double cb = a.Mul(CMax, PicoFarad);
+
+    // Series branch at the lower band edge (C3 = cb), then at the upper (C3 = ca).
+    const double Xl = BranchCapacitance(a, L, fLo, c4);
+    const double Xs = BranchCapacitance(a, L, fHi, c4);
+
+    // C2 is the larger root of C2² + (ca + cb)·C2 + D = 0.
+    const double caCb = a.Mul(ca, cb);
+    const double XsXl = a.Mul(Xs, Xl);
+    const double numerator = a.Mul(XsXl, a.Sub(cb, ca));
+    const double D = a.Sub(caCb, a.Div(numerator, a.Sub(Xl, Xs)));
+    const double H = a.Mul(a.Add(ca, cb), Half);
+    const double R = a.Sub(a.Mul(H, H), D);
+    const double C2 = a.Sub(a.Sqrt(R), H);
+
+    // 1/Xs = 1/C1 + 1/(ca + C2), solved for C1.
+    const double inverseXs = a.Div(1, Xs);
+    const double inverseParallel = a.Div(1, a.Add(C2, ca));
+    const double C1 = a.Div(1, a.Sub(inverseXs, inverseParallel));
+
+    return {a.Mul(C1, FaradToPico), a.Mul(C2, FaradToPico)};
+}
+
+TuningResult Shown(Picofarads p)
+{
+    TuningResult result;
+    result.C1 = p.C1;
+    result.C2 = p.C2;
+    result.C1Shown = TruncatedToInteger(p.C1);
+    result.C2Shown = TruncatedToInteger(p.C2);
+    result.C4TooLarge = p.C1 < 0;
+    return result;
+}
+
+// The steps again, now stopping at the fault. Out of line: the common case never needs it.
+[[gnu::noinline]] TuningResult SolveChecked(double FreqMin, double FreqMax, double CMin, double CMax, double L1,
+                                            double C4)
+{
+    CheckedArithmetic checked;
+    return Shown(Capacitors(checked, FreqMin, FreqMax, CMin, CMax, L1, C4));
 }
 
 } // namespace
@@ -83,42 +163,11 @@ void SetMathErrorReporter(MathErrorReporter reporter) { Reporter() = std::move(r
 TuningResult SolveTuningUnit(double FreqMin, double FreqMax, double CMin, double CMax,
                              double L1, double C4)
 {
-    // To SI: H, Hz, F.
-    const double L = Mul(L1, MicroHenry);
-    const double fLo = Mul(FreqMin, KiloHertz);
-    const double fHi = Mul(FreqMax, KiloHertz);
-    const double c4 = Mul(C4, PicoFarad);
-    const double ca = Mul(CMin, PicoFarad);
-    const double cb = Mul(CMax, PicoFarad);
-
-    // Series branch at the lower band edge (C3 = cb), then at the upper (C3 = ca).
-    const double Xl = BranchCapacitance(L, fLo, c4);
-    const double Xs = BranchCapacitance(L, fHi, c4);
-
-    // C2 is the larger root of C2² + (ca + cb)·C2 + D = 0.
-    const double caCb = Mul(ca, cb);
-    const double XsXl = Mul(Xs, Xl);
-    const double numerator = Mul(XsXl, Sub(cb, ca));
-    const double D = Sub(caCb, Div(numerator, Sub(Xl, Xs)));
-    const double H = Mul(Add(ca, cb), Half);
-    const double R = Sub(Mul(H, H), D);
-    double C2 = Sub(Sqrt(R), H);
-
-    // 1/Xs = 1/C1 + 1/(ca + C2), solved for C1.
-    const double inverseXs = Div(1, Xs);
-    const double inverseParallel = Div(1, Add(C2, ca));
-    double C1 = Div(1, Sub(inverseXs, inverseParallel));
-
-    C1 = Mul(C1, FaradToPico);
-    C2 = Mul(C2, FaradToPico);
-
-    TuningResult result;
-    result.C1 = C1;
-    result.C2 = C2;
-    result.C1Shown = TruncatedToInteger(C1);
-    result.C2Shown = TruncatedToInteger(C2);
-    result.C4TooLarge = C1 < 0;
-    return result;
+    PlainArithmetic plain;
+    const Picofarads p = Capacitors(plain, FreqMin, FreqMax, CMin, CMax, L1, C4);
+    if (plain.divisors == 0 && Truncatable(p.C1) && Truncatable(p.C2))
+        return Shown(p);
+    return SolveChecked(FreqMin, FreqMax, CMin, CMax, L1, C4);
 }
 
 } // namespace calc

@@ -3,10 +3,183 @@
 
 #include <gtest/gtest.h>
 
-TEST(TuningSolver, WorkedExample)
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Inputs {
+    double FreqMin, FreqMax, CMin, CMax, L1, C4;
+};
+
+calc::TuningResult Solve(const Inputs &in)
 {
-    const auto r = calc::SolveTuningUnit(500, 600, 10, 365, 200, 100);
-    EXPECT_EQ(r.C1Shown, 982);
-    EXPECT_EQ(r.C2Shown, 328);
-    EXPECT_FALSE(r.C4TooLarge);
+    return calc::SolveTuningUnit(in.FreqMin, in.FreqMax, in.CMin, in.CMax, in.L1, in.C4);
+}
+
+std::string FailureOf(const Inputs &in)
+{
+    try {
+        Solve(in);
+    } catch (const calc::Failure &failure) {
+        return failure.what();
+    }
+    return "no failure";
+}
+
+// The C4 that makes the series branch need exactly nothing at the upper band edge.
+double C4ZeroingXs(double FreqMax, double L1)
+{
+    constexpr double K = 39.478417604357354;
+    const double f = FreqMax * 1000;
+    const double needed = 1 / ((K * (L1 * 1e-6)) * (f * f));
+    double c4 = needed * 1e12;
+    for (int step = 0; step < 64 && c4 * 1e-12 != needed; ++step)
+        c4 = std::nextafter(c4, c4 * 1e-12 < needed ? INFINITY : 0);
+    EXPECT_EQ(c4 * 1e-12, needed);
+    return c4;
+}
+
+// Every test leaves the solver as it found it: no reporter.
+class TuningSolver : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        calc::SetMathErrorReporter([this](const std::string &text) { reported.push_back(text); });
+    }
+    void TearDown() override { calc::SetMathErrorReporter({}); }
+
+    std::vector<std::string> reported;
+};
+
+constexpr Inputs Example{500, 600, 10, 365, 200, 100};
+
+Inputs WithC4(double c4)
+{
+    Inputs in = Example;
+    in.C4 = c4;
+    return in;
+}
+
+// Capacitances ×s and inductance ÷s scale both results by s.
+Inputs Scaled(Inputs in, double s)
+{
+    in.CMin *= s;
+    in.CMax *= s;
+    in.C4 *= s;
+    in.L1 /= s;
+    return in;
+}
+
+} // namespace
+
+TEST_F(TuningSolver, Results)
+{
+    struct Case {
+        const char *name;
+        Inputs in;
+        double C1, C2; // expected, to 1e-4 relative
+        std::optional<std::int64_t> C1Shown, C2Shown;
+        bool C4TooLarge;
+    };
+    const Case cases[] = {
+        {"worked example", Example, 982.76, 328.56, 982, 328, false},
+        {"negative C2 gives no warning", WithC4(380), 205.33, -34.79, 205, -34, false},
+        {"negative C1 warns, truncated toward zero", WithC4(520), -12.925, 4.0009, -12, 4, true},
+        {"C1 just above zero", WithC4(506.3), 0.30618, -10.306, 0, -10, false},
+        {"C1 just below zero warns though shown as 0", WithC4(507), -0.39365, -9.6054, 0, -9, true},
+        {"results beyond 32 bits shown whole", Scaled(Example, 1e7), 982.76e7, 328.56e7, {}, {}, false},
+        {"negative beyond 32 bits shown whole", Scaled(WithC4(520), 1e9), -12.925e9, 4.0009e9, {}, {}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const calc::TuningResult r = Solve(c.in);
+        EXPECT_NEAR(r.C1, c.C1, std::fabs(c.C1) * 1e-4);
+        EXPECT_NEAR(r.C2, c.C2, std::fabs(c.C2) * 1e-4);
+        EXPECT_EQ(r.C1Shown, c.C1Shown.value_or(r.C1Shown));
+        EXPECT_EQ(r.C2Shown, c.C2Shown.value_or(r.C2Shown));
+        EXPECT_EQ(static_cast<double>(r.C1Shown), std::trunc(r.C1));
+        EXPECT_EQ(static_cast<double>(r.C2Shown), std::trunc(r.C2));
+        EXPECT_EQ(r.C4TooLarge, c.C4TooLarge);
+    }
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(TuningSolver, NegativeZeroInputsActAsZero)
+{
+    const calc::TuningResult zero = Solve(WithC4(0.0));
+    const calc::TuningResult negativeZero = Solve(WithC4(-0.0));
+    EXPECT_EQ(negativeZero.C1, zero.C1);
+    EXPECT_EQ(negativeZero.C2, zero.C2);
+    EXPECT_EQ(negativeZero.C1Shown, zero.C1Shown);
+    EXPECT_EQ(negativeZero.C2Shown, zero.C2Shown);
+    EXPECT_FALSE(negativeZero.C4TooLarge);
+}
+
+TEST_F(TuningSolver, Failures)
+{
+    using namespace calc::message;
+    struct Case {
+        const char *name;
+        Inputs in;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"L1 = 0", {500, 600, 10, 365, 0, 100}, DivisionByZero},
+        {"FreqMin = 0", {0, 600, 10, 365, 200, 100}, DivisionByZero},
+        {"FreqMin = -0", {-0.0, 600, 10, 365, 200, 100}, DivisionByZero},
+        {"FreqMax = 0", {500, 0, 10, 365, 200, 100}, DivisionByZero},
+        {"all zero", {0, 0, 0, 0, 0, 0}, DivisionByZero},
+        {"no band, CMin != CMax", {600, 600, 10, 365, 200, 100}, DivisionByZero},
+        {"no band, CMin = CMax", {600, 600, 20, 20, 200, 100}, InvalidOperation},
+        {"Xs = 0", {500, 600, 10, 365, 200, C4ZeroingXs(600, 200)}, DivisionByZero},
+        {"C2 + ca = 0", {500, 600, 20, 20, 200, 100}, DivisionByZero},
+        {"1/Xs = 1/(C2 + ca)", {500, 600, 210.20374721309469, 365, 200, 0}, DivisionByZero},
+        {"unit conversion overflows", {500, 1e306, 10, 365, 200, 100}, Overflow},
+        {"reciprocal overflows", {1e-3, 600, 10, 365, 1e-310, 100}, Overflow},
+        {"capacitance product overflows", {500, 600, 1e300, 3e300, 200, 100}, Overflow},
+        {"C1 of 2^63 pF or more", Scaled(Example, 1e16), InvalidOperation},
+        {"negative C1 of 2^63 pF or more", Scaled(WithC4(520), 1e18), InvalidOperation},
+        // A fault stops the calculation before the square root can report.
+        {"L1 = 0, band upside down", {600, 500, 10, 365, 0, 100}, DivisionByZero},
+        {"overflow before division by zero", {1e306, 600, 10, 365, 0, 100}, Overflow},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FailureOf(c.in), c.message);
+    }
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(TuningSolver, NegativeRootIsReportedOnceThenInvalid)
+{
+    Inputs upsideDown = Example;
+    std::swap(upsideDown.FreqMin, upsideDown.FreqMax);
+    EXPECT_EQ(FailureOf(upsideDown), calc::message::InvalidOperation);
+    EXPECT_EQ(reported, std::vector<std::string>{"sqrt: DOMAIN error"});
+}
+
+TEST_F(TuningSolver, NegativeRootWithoutReporterIsInvalid)
+{
+    calc::SetMathErrorReporter({});
+    Inputs upsideDown = Example;
+    std::swap(upsideDown.FreqMin, upsideDown.FreqMax);
+    EXPECT_EQ(FailureOf(upsideDown), calc::message::InvalidOperation);
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(TuningSolver, ReporterLastInstalledIsUsed)
+{
+    int second = 0;
+    calc::SetMathErrorReporter([&](const std::string &) { ++second; });
+    Inputs upsideDown = Example;
+    std::swap(upsideDown.FreqMin, upsideDown.FreqMax);
+    EXPECT_EQ(FailureOf(upsideDown), calc::message::InvalidOperation);
+    EXPECT_EQ(FailureOf(upsideDown), calc::message::InvalidOperation);
+    EXPECT_EQ(second, 2);
+    EXPECT_TRUE(reported.empty());
 }
