@@ -1,0 +1,19 @@
+// Writes the application icon as a PNG of the given size, each icon pixel a square block.
+#include <QImage>
+
+#include <cstdlib>
+#include <cstdio>
+
+#include "ApplicationIcon.xpm"
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s SIZE FILE.png\n", argv[0]);
+        return 2;
+    }
+    const int size = std::atoi(argv[1]);
+    const QImage icon(ApplicationIconXpm);
+    const QImage rendered = icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return rendered.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
+}
