@@ -19,8 +19,9 @@ public:
     }
 };
 
-// The frame's size is known only once the window system has framed the window,
-// so the client area is fitted to the outer size each time the window is shown.
+// The frame's size is known only once the window system has framed the window, so the
+// client area is fitted to the outer size when a shown window's frame first differs from
+// the one fitted for; a size the user gives the window afterwards stays.
 class OuterSizeKeeper : public QObject {
 public:
     OuterSizeKeeper(QWidget *window, QSize outerSize) : QObject(window), window(window), outerSize(outerSize) {}
@@ -29,7 +30,10 @@ public:
     {
         if (watched == window && event->type() == QEvent::Show && window->windowHandle()) {
             const QMargins frame = window->windowHandle()->frameMargins();
-            window->resize(outerSize.shrunkBy(frame));
+            if (frame != fittedFrame) {
+                fittedFrame = frame;
+                window->resize(outerSize.shrunkBy(frame));
+            }
         }
         return false;
     }
@@ -37,6 +41,7 @@ public:
 private:
     QWidget *window;
     QSize outerSize;
+    QMargins fittedFrame;
 };
 
 } // namespace

@@ -52,7 +52,7 @@ void TFormC4::FormC4ButtonOKClick()
 // Enter works as Tab does: on to the OK button.
 void TFormC4::EditC4KeyDown(int key)
 {
-    if (key == VK_RETURN)
+    if (key == VirtualKeyReturn)
         ui.FormC4ButtonOK->setFocus(Qt::TabFocusReason);
 }
 

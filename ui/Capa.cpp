@@ -57,13 +57,13 @@ void TCVar::CVar_ButtonOKClick()
 // Enter works as Tab does: on to the next control, its text selected.
 void TCVar::CVar_EditCMinKeyDown(int key)
 {
-    if (key == VK_RETURN)
+    if (key == VirtualKeyReturn)
         ui.CVar_EditCMax->setFocus(Qt::TabFocusReason);
 }
 
 void TCVar::CVar_EditCMaxKeyDown(int key)
 {
-    if (key == VK_RETURN)
+    if (key == VirtualKeyReturn)
         ui.CVar_ButtonOK->setFocus(Qt::TabFocusReason);
 }
 

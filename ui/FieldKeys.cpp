@@ -11,7 +11,7 @@ namespace {
 
 bool IsEnter(const QKeyEvent &key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
-int VirtualKeyOf(const QKeyEvent &key) { return IsEnter(key) ? VK_RETURN : VK_NONE; }
+int VirtualKeyOf(const QKeyEvent &key) { return IsEnter(key) ? VirtualKeyReturn : VirtualKeyNone; }
 
 // Some platforms attach DEL to the Delete key; on the original one it types nothing.
 QString TypedText(const QKeyEvent &key) { return key.key() == Qt::Key_Delete ? QString() : key.text(); }
@@ -48,7 +48,7 @@ private:
             if (character != 0)
                 kept += QString::fromUcs4(&character, 1);
         }
-        if (virtualKey == VK_RETURN)
+        if (virtualKey == VirtualKeyReturn)
             return true;
         if (kept == typed)
             return false;

@@ -7,9 +7,9 @@ class QLineEdit;
 class QPushButton;
 
 // The virtual-key code Enter has in the key-down events of the original platform.
-inline constexpr int VK_RETURN = 13;
+inline constexpr int VirtualKeyReturn = 13;
 // What a key-down handler receives for the keys no dialog tells apart.
-inline constexpr int VK_NONE = 0;
+inline constexpr int VirtualKeyNone = 0;
 
 using KeyDownHandler = std::function<void(int virtualKey)>;
 using KeyPressHandler = std::function<void(char32_t &character)>;

@@ -58,13 +58,13 @@ void TFormFreq::Button_OKClick()
 // Enter works as Tab does: on to the next control, its text selected.
 void TFormFreq::Edit_FreqMinKeyDown(int key)
 {
-    if (key == VK_RETURN)
+    if (key == VirtualKeyReturn)
         ui.Edit_FreqMax->setFocus(Qt::TabFocusReason);
 }
 
 void TFormFreq::Edit_FreqMaxKeyDown(int key)
 {
-    if (key == VK_RETURN)
+    if (key == VirtualKeyReturn)
         ui.Button_OK->setFocus(Qt::TabFocusReason);
 }
 

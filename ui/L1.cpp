@@ -46,7 +46,7 @@ void TFormL1::L1_ButtonOKClick()
 // Enter works as Tab does: on to the OK button.
 void TFormL1::L1_EditKeyDown(int key)
 {
-    if (key == VK_RETURN)
+    if (key == VirtualKeyReturn)
         ui.L1_ButtonOK->setFocus(Qt::TabFocusReason);
 }
 
