@@ -16,6 +16,8 @@ public:
     void ClearFields();
 
 private:
+    void closeEvent(QCloseEvent *event) override;
+
     void FormC4ButtonOKClick();
     void EditC4KeyDown(int key);
     void EditC4KeyPress(char32_t &key);

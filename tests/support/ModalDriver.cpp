@@ -1,6 +1,7 @@
 #include "ModalDriver.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -37,13 +38,29 @@ void WhenModalShown(std::function<void(QWidget *modal)> action, int timeoutMs)
 
 void Type(QWidget *window, const QString &text)
 {
-    for (const QChar c : text)
-        QTest::keyClick(window->window()->windowHandle(), c.toLatin1());
+    QWindow *handle = window->window()->windowHandle();
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(handle, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, handle, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
 }
 
 void Press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(window->window()->windowHandle(), key, modifiers);
+}
+
+void PressWithText(QWidget *window, Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers)
+{
+    QTest::sendKeyEvent(QTest::Click, window->window()->windowHandle(), key, text, modifiers);
+}
+
+void CloseByWindowManager(QWidget *window)
+{
+    QCloseEvent request;
+    QCoreApplication::sendEvent(window->window()->windowHandle(), &request);
 }
 
 BoxSeen AcceptMessageBox(QWidget *modal)
@@ -59,6 +76,8 @@ BoxSeen AcceptMessageBox(QWidget *modal)
     seen.icon = box->icon();
     seen.plainText = box->textFormat() == Qt::PlainText;
     const auto buttons = box->buttons();
+    for (const QAbstractButton *button : buttons)
+        seen.buttons << button->text();
     EXPECT_EQ(buttons.size(), 1);
     if (!buttons.isEmpty())
         QTest::mouseClick(buttons.front(), Qt::LeftButton);

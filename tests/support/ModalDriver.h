@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -12,14 +13,21 @@
 void WhenModalShown(std::function<void(QWidget *modal)> action, int timeoutMs = 5000);
 
 // Keys as a person types them, through the window system, to whatever has the focus.
+// A character beyond ASCII comes as the key a national layout has for it (ы on a Russian one).
 void Type(QWidget *window, const QString &text);
 void Press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key with the text the window system gives it, where that differs between systems.
+void PressWithText(QWidget *window, Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-// The text, title and icon of a showing message box, then presses its only button.
+// What the window system sends when a person uses the title bar's close box or Alt+F4.
+void CloseByWindowManager(QWidget *window);
+
+// The text, title, icon and buttons of a showing message box, then presses its only button.
 struct BoxSeen {
     QString title;
     QString text;
     int icon = -1;
     bool plainText = false;
+    QStringList buttons;
 };
 BoxSeen AcceptMessageBox(QWidget *modal);
