@@ -11,7 +11,6 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QTest>
-#include <QWindow>
 
 namespace {
 
@@ -63,7 +62,7 @@ ModalStep CloseByTitleBar(QWidget *dialog)
 {
     return [dialog](QWidget *modal) {
         EXPECT_EQ(modal, dialog) << "instead: " << Describe(modal);
-        modal->windowHandle()->close();
+        CloseByWindowManager(modal);
     };
 }
 

@@ -29,7 +29,7 @@ ModalStep FillIn(QWidget *dialog, QStringList values);
 // Records a message box, runs `whileShown` while it is still on screen, then presses its button.
 ModalStep Acknowledge(BoxSeen *seen, std::function<void()> whileShown = {});
 
-// The title-bar close box, as the window system delivers it.
+// The title-bar close box.
 ModalStep CloseByTitleBar(QWidget *dialog);
 
 // The program as a person starts it: all five windows, the main one shown and active.

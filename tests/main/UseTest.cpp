@@ -19,7 +19,6 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 namespace {
 
@@ -140,6 +139,7 @@ TEST_F(MainWindowTest, NegativeC1IsShownThenWarnedAbout)
     EXPECT_EQ(warning.text, C4TooLarge);
     EXPECT_EQ(warning.title, ApplicationTitle());
     EXPECT_EQ(warning.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(warning.buttons, QStringList{"OK"});
     EXPECT_FALSE(Button("MainButtonRun")->isEnabled());
 }
 
@@ -339,7 +339,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheEventLoop)
              EXPECT_EQ(Focused(), Button("ButtonClose"));
              Key(Qt::Key_Space);
          }},
-        {"the title-bar close box", [] { Form_Main->windowHandle()->close(); }},
+        {"the title-bar close box", [] { CloseByWindowManager(Form_Main); }},
     };
     for (const Way &way : ways) {
         SCOPED_TRACE(way.name);
