@@ -1,25 +1,119 @@
-// Stands in for the main window until the real one lands: opens the four dialogs.
 #include "Main.h"
 
+#include "Appearance.h"
 #include "C4.h"
 #include "Capa.h"
 #include "Freq.h"
 #include "Guard.h"
 #include "L1.h"
+#include "Reporting.h"
+#include "RightAnchoredLabel.h"
+#include "Schematic.h"
+
+#include "NumericField.h"
+#include "TuningSolver.h"
+
+#include <QPixmap>
+
+namespace {
+
+constexpr QPoint Position{96, 94};
+constexpr QSize OuterSize{637, 379};
+constexpr Qt::WindowFlags TitleBar = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                     | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                     | Qt::WindowCloseButtonHint;
+constexpr const char *C4TooLargeMessage = "Слишком большая величина С4";
+
+double ValueOf(const QString &text) { return calc::TextToValue(text.toStdString()); }
+
+} // namespace
 
 TForm_Main::TForm_Main(QWidget *parent) : QWidget(parent)
 {
     ui.setupUi(this);
-    connect(ui.ButtonFreq, &QPushButton::clicked, Guarded(this, &TForm_Main::ButtonFreqClick));
-    connect(ui.ButtonCVar, &QPushButton::clicked, Guarded(this, &TForm_Main::ButtonCVarClick));
-    connect(ui.MainButtonL, &QPushButton::clicked, Guarded(this, &TForm_Main::MainButtonLClick));
-    connect(ui.MainButtonC4, &QPushButton::clicked, Guarded(this, &TForm_Main::MainButtonC4Click));
+    setWindowFlags(TitleBar);
+    ApplyDesign(this);
+    PlaceWindow(this, Position, OuterSize);
+    ui.MainImage1->setPixmap(QPixmap::fromImage(SchematicBitmap()));
+
+    connect(ui.ButtonFreq, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonFreqClick));
+    connect(ui.ButtonClose, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonCloseClick));
+    connect(ui.ButtonCVar, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonCVarClick));
+    connect(ui.MainButtonL, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonLClick));
+    connect(ui.MainButtonC4, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonC4Click));
+    connect(ui.MainButtonRun, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonRunClick));
+    connect(ui.MainButtonClear, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonClearClick));
+
+    ui.ButtonFreq->setFocus();
 }
 
-void TForm_Main::ButtonFreqClick() { FormFreq->GetRange(); }
+void TForm_Main::ButtonFreqClick()
+{
+    const TextRange &range = FormFreq->GetRange();
+    SetRightAnchoredText(ui.LabelFreqMin, range.Min);
+    SetRightAnchoredText(ui.LabelFreqMax, range.Max);
+    TuningValues.FreqMin = ValueOf(range.Min);
+    TuningValues.FreqMax = ValueOf(range.Max);
+    ui.ButtonCVar->setFocus();
+}
 
-void TForm_Main::ButtonCVarClick() { CVar->GetRange(); }
+void TForm_Main::ButtonCVarClick()
+{
+    const TextRange &range = CVar->GetRange();
+    SetRightAnchoredText(ui.LabelCVarMin, range.Min);
+    SetRightAnchoredText(ui.LabelCVarMax, range.Max);
+    TuningValues.CMin = ValueOf(range.Min);
+    TuningValues.CMax = ValueOf(range.Max);
+    ui.MainButtonL->setFocus();
+}
 
-void TForm_Main::MainButtonLClick() { FormL1->GetValue(); }
+void TForm_Main::MainButtonLClick()
+{
+    const QString text = FormL1->GetValue();
+    SetRightAnchoredText(ui.Main_LabelL1, text);
+    TuningValues.L1 = ValueOf(text);
+    ui.MainButtonC4->setFocus();
+}
 
-void TForm_Main::MainButtonC4Click() { FormC4->GetValue(); }
+void TForm_Main::MainButtonC4Click()
+{
+    const QString text = FormC4->GetValue();
+    SetRightAnchoredText(ui.LabelC4, text);
+    TuningValues.C4 = ValueOf(text);
+    ui.MainButtonRun->setEnabled(true);
+    ui.MainButtonRun->setFocus();
+}
+
+// The solver converts to SI on its own copies: the store keeps the units of entry,
+// so a later calculation on the same inputs gives the same results.
+void TForm_Main::MainButtonRunClick()
+{
+    const calc::TuningResult result = calc::SolveTuningUnit(TuningValues.FreqMin, TuningValues.FreqMax,
+                                                            TuningValues.CMin, TuningValues.CMax,
+                                                            TuningValues.L1, TuningValues.C4);
+    TuningValues.C1 = result.C1;
+    TuningValues.C2 = result.C2;
+    SetRightAnchoredText(ui.MainLabelC1, QString::number(result.C1Shown));
+    SetRightAnchoredText(ui.MainLabelC2, QString::number(result.C2Shown));
+    if (result.C4TooLarge)
+        ShowInformation(QString::fromUtf8(C4TooLargeMessage));
+    TuningValues.C1 = 0;
+    TuningValues.C2 = 0;
+    ui.MainButtonRun->setEnabled(false);
+}
+
+// Leaves Run's enabled state, the dialogs' warnings and the focus as they are.
+void TForm_Main::MainButtonClearClick()
+{
+    for (QLabel *label : {ui.LabelFreqMin, ui.LabelFreqMax, ui.LabelCVarMin, ui.LabelCVarMax, ui.Main_LabelL1,
+                          ui.LabelC4, ui.MainLabelC1, ui.MainLabelC2})
+        SetRightAnchoredText(label, QString());
+    TuningValues = TTuningValues{};
+    FormFreq->ClearFields();
+    CVar->ClearFields();
+    FormL1->ClearFields();
+    FormC4->ClearFields();
+}
+
+// The dialogs are hidden, so this is the last visible window: the program ends.
+void TForm_Main::ButtonCloseClick() { close(); }

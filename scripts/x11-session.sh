@@ -1,0 +1,152 @@
+# Shared by the screenshot script and the X end-to-end test: a private X server,
+# the calculator in it, and a person's keystrokes. Source it under `set -euo pipefail`;
+# every wait is bounded by WaitSeconds.
+
+WaitSeconds=${WaitSeconds:-10}
+MainTitle="Расчет узла настройки"
+export LC_ALL=C.UTF-8 # window titles are Cyrillic
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Xvfb on a free display; its screen memory is kept as an XWD file in the directory $1.
+start_x() {
+  local fbdir=$1 display
+  mkfifo "$fbdir/displayfd"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$fbdir" -nolisten tcp \
+    3>"$fbdir/displayfd" 2>"$fbdir/xvfb.log" &
+  XvfbPid=$!
+  read -r -t "$WaitSeconds" display <"$fbdir/displayfd" || fail "Xvfb did not start: $(cat "$fbdir/xvfb.log")"
+  export DISPLAY=:$display
+  Screen=$fbdir/Xvfb_screen0
+}
+
+# Starts the calculator and gives its main window the keyboard.
+start_tuner() {
+  QT_QPA_PLATFORM=xcb "$1" &
+  TunerPid=$!
+  MainWindow=$(wait_window "$MainTitle")
+  eval "$(xdotool getwindowgeometry --shell "$MainWindow")"
+  OriginX=$X OriginY=$Y
+  focus "$MainWindow"
+}
+
+stop_all() {
+  if [ -n "${TunerPid:-}" ]; then kill "$TunerPid" 2>/dev/null || true; fi
+  if [ -n "${XvfbPid:-}" ]; then kill "$XvfbPid" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+}
+
+# There is no window manager: give a window the keyboard as one would on mapping it.
+focus() { xdotool windowfocus --sync "$1"; }
+
+# Prints the id of the visible window with exactly this title, once there is one.
+wait_window() {
+  local deadline=$((SECONDS + WaitSeconds)) id
+  while ((SECONDS < deadline)); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "no window \"$1\" within $WaitSeconds s"
+}
+
+wait_gone() {
+  local deadline=$((SECONDS + WaitSeconds))
+  while xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || fail "window \"$1\" still open after $WaitSeconds s"
+    sleep 0.1
+  done
+}
+
+# Whether a window with this title shows up within $2 seconds.
+window_appears() {
+  local deadline=$((SECONDS + $2))
+  while ((SECONDS < deadline)); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits for the calculator to end by itself; prints its exit code.
+wait_exit() {
+  local deadline=$((SECONDS + WaitSeconds)) status=0
+  while kill -0 "$TunerPid" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "the calculator did not end within $WaitSeconds s"
+    sleep 0.1
+  done
+  wait "$TunerPid" || status=$?
+  TunerPid=
+  echo "$status"
+}
+
+keys() { xdotool key --delay 40 "$@"; }
+
+# Opens the dialog with Space on the focused button and waits for it to have the keyboard.
+open_dialog() {
+  local id
+  keys space
+  id=$(wait_window "$1")
+  focus "$id"
+}
+
+# Each value, Enter; a last Enter presses OK. Then the keyboard goes back to the main window.
+fill_dialog() {
+  local title=$1 value
+  shift
+  for value in "$@"; do
+    xdotool type --delay 40 "$value"
+    keys Return
+  done
+  keys Return
+  wait_gone "$title"
+  focus "$MainWindow"
+}
+
+# From start: band, variable capacitor, L1, C4; the focus moves along by itself.
+enter_inputs() {
+  open_dialog "Диапазон перестройки контура" && fill_dialog "Диапазон перестройки контура" "$1" "$2"
+  open_dialog "CVar" && fill_dialog "CVar" "$3" "$4"
+  open_dialog "Индуктивность катушки L1" && fill_dialog "Индуктивность катушки L1" "$5"
+  open_dialog "Емкость контурного конденсатора С4" && fill_dialog "Емкость контурного конденсатора С4" "$6"
+}
+
+# Pixels of one colour (rrggbb) in a rectangle of the main window's client area:
+# prints their count and the leftmost and rightmost column they occupy.
+colour_in() {
+  local colour=$1 x=$2 y=$3 w=$4 h=$5 header
+  read -r -a header <<<"$(od -An -v -tu4 --endian=big -w80 -N 80 "$Screen")"
+  # header_size, …, byte_order [7], bits_per_pixel [11], bytes_per_line [12], …, ncolors [19]
+  [ "${header[7]}" = 0 ] && [ "${header[11]}" = 32 ] || fail "unexpected screen format: ${header[*]}"
+  local bpl=${header[12]} data=$((header[0] + header[19] * 12))
+  od -An -v -tx1 -w4 -j $((data + (OriginY + y) * bpl)) -N $((h * bpl)) "$Screen" |
+    awk -v want="${colour:4:2}${colour:2:2}${colour:0:2}" -v from=$((OriginX + x)) \
+      -v to=$((OriginX + x + w)) -v per=$((bpl / 4)) '
+      { column = (NR - 1) % per }
+      column >= from && column < to && $1 $2 $3 == want {
+        if (!count || column < left) left = column
+        if (column > right) right = column
+        count++
+      }
+      END { print count + 0, left - from, right - from }'
+}
+
+# Waits until a rectangle of the client area shows the colour; prints what colour_in prints.
+wait_colour() {
+  local deadline=$((SECONDS + WaitSeconds)) seen
+  while ((SECONDS < deadline)); do
+    seen=$(colour_in "$@")
+    if [ "${seen%% *}" -gt 0 ]; then
+      echo "$seen"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "no #$1 in the client rectangle $2,$3 $4×$5 within $WaitSeconds s"
+}

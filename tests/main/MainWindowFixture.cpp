@@ -1,0 +1,124 @@
+#include "MainWindowFixture.h"
+
+#include "C4.h"
+#include "Capa.h"
+#include "Freq.h"
+#include "L1.h"
+#include "Main.h"
+#include "Windows.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTest>
+
+namespace {
+
+constexpr int WatchdogMs = 2000;
+
+std::string Describe(QWidget *modal)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(modal))
+        return "message box \"" + box->text().toStdString() + "\"";
+    return "window \"" + modal->windowTitle().toStdString() + "\"";
+}
+
+} // namespace
+
+void WhenModalsShown(std::vector<ModalStep> steps)
+{
+    if (steps.empty())
+        return;
+    WhenModalShown([steps](QWidget *modal) mutable {
+        const ModalStep step = steps.front();
+        steps.erase(steps.begin());
+        step(modal);
+        WhenModalsShown(std::move(steps));
+    });
+}
+
+ModalStep FillIn(QWidget *dialog, QStringList values)
+{
+    return [dialog, values](QWidget *modal) {
+        EXPECT_EQ(modal, dialog) << "instead: " << Describe(modal);
+        for (const QString &value : values) {
+            Type(modal, value);
+            Press(modal, Qt::Key_Return);
+        }
+        Press(modal, Qt::Key_Return);
+    };
+}
+
+ModalStep Acknowledge(BoxSeen *seen, std::function<void()> whileShown)
+{
+    return [seen, whileShown](QWidget *modal) {
+        if (whileShown)
+            whileShown();
+        *seen = AcceptMessageBox(modal);
+    };
+}
+
+ModalStep CloseByTitleBar(QWidget *dialog)
+{
+    return [dialog](QWidget *modal) {
+        EXPECT_EQ(modal, dialog) << "instead: " << Describe(modal);
+        CloseByWindowManager(modal);
+    };
+}
+
+const QStringList MainWindowTest::TypicalInputs{"500", "600", "10", "365", "200", "100"};
+
+void MainWindowTest::SetUp()
+{
+    CreateWindows();
+    ShowMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form_Main));
+    watchdog.callOnTimeout([this] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal == modalSeen) {
+            ADD_FAILURE() << "nobody answered the " << Describe(modal);
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+        }
+        modalSeen = modal;
+    });
+    watchdog.start(WatchdogMs);
+}
+
+void MainWindowTest::TearDown()
+{
+    watchdog.stop();
+    DestroyWindows();
+}
+
+QLabel *MainWindowTest::Label(const char *name)
+{
+    auto *label = Form_Main->findChild<QLabel *>(name);
+    EXPECT_NE(label, nullptr) << "no label " << name;
+    return label;
+}
+
+QPushButton *MainWindowTest::Button(const char *name)
+{
+    auto *button = Form_Main->findChild<QPushButton *>(name);
+    EXPECT_NE(button, nullptr) << "no button " << name;
+    return button;
+}
+
+QWidget *MainWindowTest::Focused() { return Form_Main->focusWidget(); }
+
+void MainWindowTest::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) { Press(Form_Main, key, modifiers); }
+
+void MainWindowTest::PressFocused(std::vector<ModalStep> steps)
+{
+    WhenModalsShown(std::move(steps));
+    Key(Qt::Key_Space);
+}
+
+void MainWindowTest::EnterInputs(const QStringList &inputs)
+{
+    PressFocused({FillIn(FormFreq, {inputs[0], inputs[1]})});
+    PressFocused({FillIn(CVar, {inputs[2], inputs[3]})});
+    PressFocused({FillIn(FormL1, {inputs[4]})});
+    PressFocused({FillIn(FormC4, {inputs[5]})});
+}

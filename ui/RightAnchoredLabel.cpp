@@ -1,0 +1,11 @@
+#include "RightAnchoredLabel.h"
+
+#include <QLabel>
+
+void SetRightAnchoredText(QLabel *label, const QString &text)
+{
+    const int right = label->x() + label->width();
+    label->setText(text);
+    const int width = label->sizeHint().width();
+    label->setGeometry(right - width, label->y(), width, label->height());
+}
