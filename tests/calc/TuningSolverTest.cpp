@@ -5,9 +5,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <utility>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,6 +62,14 @@ Inputs WithC4(double c4)
 {
     Inputs in = Example;
     in.C4 = c4;
+    return in;
+}
+
+// A band entered upside down: no real C2.
+Inputs UpsideDown()
+{
+    Inputs in = Example;
+    std::swap(in.FreqMin, in.FreqMax);
     return in;
 }
 
@@ -157,18 +165,14 @@ TEST_F(TuningSolver, Failures)
 
 TEST_F(TuningSolver, NegativeRootIsReportedOnceThenInvalid)
 {
-    Inputs upsideDown = Example;
-    std::swap(upsideDown.FreqMin, upsideDown.FreqMax);
-    EXPECT_EQ(FailureOf(upsideDown), calc::message::InvalidOperation);
+    EXPECT_EQ(FailureOf(UpsideDown()), calc::message::InvalidOperation);
     EXPECT_EQ(reported, std::vector<std::string>{"sqrt: DOMAIN error"});
 }
 
 TEST_F(TuningSolver, NegativeRootWithoutReporterIsInvalid)
 {
     calc::SetMathErrorReporter({});
-    Inputs upsideDown = Example;
-    std::swap(upsideDown.FreqMin, upsideDown.FreqMax);
-    EXPECT_EQ(FailureOf(upsideDown), calc::message::InvalidOperation);
+    EXPECT_EQ(FailureOf(UpsideDown()), calc::message::InvalidOperation);
     EXPECT_TRUE(reported.empty());
 }
 
@@ -176,10 +180,8 @@ TEST_F(TuningSolver, ReporterLastInstalledIsUsed)
 {
     int second = 0;
     calc::SetMathErrorReporter([&](const std::string &) { ++second; });
-    Inputs upsideDown = Example;
-    std::swap(upsideDown.FreqMin, upsideDown.FreqMax);
-    EXPECT_EQ(FailureOf(upsideDown), calc::message::InvalidOperation);
-    EXPECT_EQ(FailureOf(upsideDown), calc::message::InvalidOperation);
+    EXPECT_EQ(FailureOf(UpsideDown()), calc::message::InvalidOperation);
+    EXPECT_EQ(FailureOf(UpsideDown()), calc::message::InvalidOperation);
     EXPECT_EQ(second, 2);
     EXPECT_TRUE(reported.empty());
 }
