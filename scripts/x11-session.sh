@@ -74,16 +74,17 @@ window_appears() {
   return 1
 }
 
-# Waits for the calculator to end by itself; prints its exit code.
+# Waits for the calculator to end by itself and sets ExitStatus to its exit code. Not in a
+# subshell: only this shell, its parent, can collect the code once the program has gone.
 wait_exit() {
-  local deadline=$((SECONDS + WaitSeconds)) status=0
+  local deadline=$((SECONDS + WaitSeconds))
   while kill -0 "$TunerPid" 2>/dev/null; do
     ((SECONDS < deadline)) || fail "the calculator did not end within $WaitSeconds s"
     sleep 0.1
   done
-  wait "$TunerPid" || status=$?
+  ExitStatus=0
+  wait "$TunerPid" || ExitStatus=$?
   TunerPid=
-  echo "$status"
 }
 
 keys() { xdotool key --delay 40 "$@"; }

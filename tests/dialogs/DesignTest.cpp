@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,7 @@ void ExpectControl(const QDialog *dialog, const ControlDesign &design)
     }
     if (auto *field = qobject_cast<const QLineEdit *>(control)) {
         EXPECT_TRUE(field->text().isEmpty());
+        EXPECT_EQ(field->maxLength(), std::numeric_limits<int>::max()) << "a field text has no length limit";
         EXPECT_EQ(field->toolTipDuration(), ToolTipDurationMs);
     }
 }

@@ -43,6 +43,6 @@ focus "$MainWindow"
 
 # "Очистить" has the focus again; Tab goes round to "Диапазон…", then to "Закрыть".
 keys Tab Tab space
-status=$(wait_exit)
-[ "$status" = 0 ] || fail "exit code $status after \"Закрыть\""
+wait_exit
+[ "$ExitStatus" = 0 ] || fail "exit code $ExitStatus after \"Закрыть\""
 echo "ended with exit code 0"

@@ -82,7 +82,16 @@ void MainWindowTest::SetUp()
         }
         modalSeen = modal;
     });
-    watchdog.start(WatchdogMs);
+    WatchForUnansweredModals(true);
+}
+
+void MainWindowTest::WatchForUnansweredModals(bool on)
+{
+    modalSeen = nullptr;
+    if (on)
+        watchdog.start(WatchdogMs);
+    else
+        watchdog.stop();
 }
 
 void MainWindowTest::TearDown()

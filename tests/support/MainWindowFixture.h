@@ -53,6 +53,9 @@ protected:
 
     static const QStringList TypicalInputs;
 
+    // For a test that answers every modal window itself, for as long as it likes.
+    void WatchForUnansweredModals(bool on);
+
 private:
     // An unexpected modal window would block the test for good: close it and fail instead.
     QTimer watchdog;

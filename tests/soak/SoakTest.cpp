@@ -1,0 +1,171 @@
+// Nothing a person types, clicks or pastes breaks the program: it keeps answering, keeps its
+// windows, and still calculates afterwards.
+#include "MainWindowFixture.h"
+#include "RandomUse.h"
+
+#include "C4.h"
+#include "Capa.h"
+#include "Freq.h"
+#include "L1.h"
+#include "Main.h"
+#include "Windows.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <chrono>
+#include <iostream>
+#include <random>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t Seed = 20240611;
+constexpr int RandomKeys = 10000;
+constexpr auto RandomUseBound = 60s;
+constexpr int PastedLength = 100000;
+constexpr auto PasteBound = 10s;
+constexpr auto AnswerBound = 1s;
+
+// Tab until the dialog's first field has the focus, wherever it was when the dialog last closed.
+ModalStep FillInFromTheFirstField(QWidget *dialog, QStringList values)
+{
+    return [dialog, values](QWidget *modal) {
+        QWidget *first = dialog->findChildren<QLineEdit *>().front();
+        for (int tabs = 0; tabs < 4 && QApplication::focusWidget() != first; ++tabs)
+            Press(modal, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), first) << dialog->objectName().toStdString();
+        FillIn(dialog, values)(modal);
+    };
+}
+
+// Digits and letters, as from a document pasted by mistake.
+QString DigitsAndLetters(int length)
+{
+    const QString alphabet = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    std::mt19937 random(Seed);
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(alphabet.size()) - 1);
+    QString text(length, u' ');
+    for (QChar &c : text)
+        c = alphabet[pick(random)];
+    return text;
+}
+
+std::int64_t Ms(std::chrono::nanoseconds duration)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+}
+
+class SoakTest : public MainWindowTest {
+protected:
+    // From wherever the focus is: "Очистить", then the four dialogs along the focus path, then "Расчитать".
+    static void TypicalUseFromAnywhere()
+    {
+        for (int tabs = 0; tabs < 8 && Focused() != Button("MainButtonClear"); ++tabs)
+            Key(Qt::Key_Tab);
+        ASSERT_EQ(Focused(), Button("MainButtonClear"));
+        Key(Qt::Key_Space);
+        Key(Qt::Key_Tab);
+        ASSERT_EQ(Focused(), Button("ButtonFreq"));
+
+        const QStringList &in = TypicalInputs;
+        PressFocused({FillInFromTheFirstField(FormFreq, {in[0], in[1]})});
+        PressFocused({FillInFromTheFirstField(CVar, {in[2], in[3]})});
+        PressFocused({FillInFromTheFirstField(FormL1, {in[4]})});
+        PressFocused({FillInFromTheFirstField(FormC4, {in[5]})});
+        ASSERT_EQ(Focused(), Button("MainButtonRun"));
+        PressFocused();
+        EXPECT_EQ(Label("MainLabelC1")->text(), "982");
+        EXPECT_EQ(Label("MainLabelC2")->text(), "328");
+    }
+
+    // The event loop still runs what is handed to it.
+    static bool Answers()
+    {
+        bool answered = false;
+        QTimer::singleShot(0, [&answered] { answered = true; });
+        return QTest::qWaitFor([&answered] { return answered; }, static_cast<int>(Ms(AnswerBound)));
+    }
+};
+
+} // namespace
+
+TEST_F(SoakTest, RandomKeysAndClicksBreakNothing)
+{
+    const QPointer<QWidget> windows[] = {Form_Main, FormFreq, CVar, FormL1, FormC4};
+
+    WatchForUnansweredModals(false);
+    const RandomUseReport report = UseAtRandom(Seed, RandomKeys, RandomUseBound);
+    WatchForUnansweredModals(true);
+
+    std::cout << "seed " << Seed << ": " << report.keys << " keys, " << report.clicks << " clicks, "
+              << report.closeRequests << " close requests in " << report.duration.count() << " ms\n";
+    for (const auto &[kind, count] : report.boxes)
+        std::cout << "  " << count << " × " << kind << '\n';
+    EXPECT_FALSE(report.outOfTime) << "only " << report.keys << " keys within " << Ms(RandomUseBound) << " ms";
+    EXPECT_GE(report.keys, RandomKeys);
+    ASSERT_FALSE(HasFailure());
+
+    EXPECT_TRUE(Answers());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const QWidget *globals[] = {Form_Main, FormFreq, CVar, FormL1, FormC4};
+    for (std::size_t i = 0; i < std::size(windows); ++i) {
+        ASSERT_FALSE(windows[i].isNull()) << "window " << i << " is gone";
+        EXPECT_EQ(globals[i], windows[i].data());
+        EXPECT_TRUE(windows[i]->isWidgetType());
+        EXPECT_EQ(windows[i]->isVisible(), i == 0) << windows[i]->objectName().toStdString();
+    }
+    TypicalUseFromAnywhere();
+}
+
+TEST_F(SoakTest, HugePasteEndsInTheConversionFailure)
+{
+    const QString pasted = DigitsAndLetters(PastedLength);
+    QApplication::clipboard()->setText(pasted);
+    for (const char *next : {"ButtonClose", "ButtonCVar", "MainButtonL"}) {
+        Key(Qt::Key_Tab);
+        ASSERT_EQ(Focused(), Button(next));
+    }
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration pasting{}, untilTheBox{}, toTheEnd{};
+    QSize boxSize;
+    BoxSeen error;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point confirmed;
+    PressFocused({[&](QWidget *modal) {
+                      const Clock::time_point before = Clock::now();
+                      Press(modal, Qt::Key_Insert, Qt::ShiftModifier);
+                      pasting = Clock::now() - before;
+                      EXPECT_EQ(FormL1->findChild<QLineEdit *>("L1_Edit")->text().size(), PastedLength);
+                      confirmed = Clock::now();
+                      Press(modal, Qt::Key_Return);
+                      Press(modal, Qt::Key_Return);
+                  },
+                  [&](QWidget *modal) {
+                      untilTheBox = Clock::now() - confirmed;
+                      boxSize = modal->frameGeometry().size();
+                      error = AcceptMessageBox(modal);
+                  }});
+    toTheEnd = Clock::now() - start;
+
+    std::cout << "paste of " << PastedLength << " characters: " << Ms(pasting) << " ms; from confirming to the box "
+              << Ms(untilTheBox) << " ms; the box " << boxSize.width() << " × " << boxSize.height()
+              << " px; all " << Ms(toTheEnd) << " ms\n";
+    // Compared whole, but not printed whole.
+    const QString expected = "'" + pasted + "' is not a valid floating point value.";
+    EXPECT_TRUE(error.text == expected) << error.text.size() << " characters instead of " << expected.size();
+    EXPECT_TRUE(error.plainText);
+    EXPECT_LT(Ms(untilTheBox), Ms(PasteBound));
+    EXPECT_LT(Ms(toTheEnd), Ms(PasteBound));
+    EXPECT_TRUE(Label("Main_LabelL1")->text() == pasted) << "the value label shows the text unchanged";
+    EXPECT_EQ(Focused(), Button("MainButtonL"));
+
+    EXPECT_TRUE(Answers());
+    TypicalUseFromAnywhere();
+}
