@@ -11,25 +11,23 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 void WhenModalShown(std::function<void(QWidget *modal)> action, int timeoutMs)
 {
-    auto timer = std::make_shared<QTimer>();
-    auto waited = std::make_shared<int>(0);
+    // Deleted once it has acted or given up; the application takes any left at exit.
+    auto *timer = new QTimer(QCoreApplication::instance());
     constexpr int stepMs = 5;
-    QObject::connect(timer.get(), &QTimer::timeout, [timer, waited, action] {
+    QObject::connect(timer, &QTimer::timeout, [timer, action, timeoutMs, waited = 0]() mutable {
         QWidget *modal = QApplication::activeModalWidget();
         if (modal && modal->isVisible() && modal->windowHandle() && modal->windowHandle()->isExposed()) {
             timer->stop();
-            QTimer::singleShot(0, [timer, action, modal] { action(modal); });
+            timer->deleteLater();
+            QTimer::singleShot(0, [action, modal] { action(modal); });
             return;
         }
-        *waited += stepMs;
-    });
-    QObject::connect(timer.get(), &QTimer::timeout, [timer, waited, timeoutMs] {
-        if (*waited > timeoutMs) {
+        waited += stepMs;
+        if (waited > timeoutMs) {
             timer->stop();
+            timer->deleteLater();
             ADD_FAILURE() << "no modal window appeared within " << timeoutMs << " ms";
         }
     });
