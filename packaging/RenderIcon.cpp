@@ -1,10 +1,8 @@
 // Writes the application icon as a PNG of the given size, each icon pixel a square block.
-#include <QImage>
+#include "ApplicationIcon.h"
 
-#include <cstdlib>
 #include <cstdio>
-
-#include "ApplicationIcon.xpm"
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -13,7 +11,5 @@ int main(int argc, char *argv[])
         return 2;
     }
     const int size = std::atoi(argv[1]);
-    const QImage icon(ApplicationIconXpm);
-    const QImage rendered = icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return rendered.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
+    return ApplicationIconImage(size).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
 }

@@ -12,10 +12,11 @@ fail() {
 }
 
 # Xvfb on a free display; its screen memory is kept as an XWD file in the directory $1.
+# The screen is 1024x768 pixels unless $2 gives another size.
 start_x() {
-  local fbdir=$1 display
+  local fbdir=$1 size=${2:-1024x768} display
   mkfifo "$fbdir/displayfd"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$fbdir" -nolisten tcp \
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -fbdir "$fbdir" -nolisten tcp \
     3>"$fbdir/displayfd" 2>"$fbdir/xvfb.log" &
   XvfbPid=$!
   read -r -t "$WaitSeconds" display <"$fbdir/displayfd" || fail "Xvfb did not start: $(cat "$fbdir/xvfb.log")"

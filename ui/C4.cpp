@@ -3,6 +3,7 @@
 #include "Appearance.h"
 #include "FieldKeys.h"
 #include "Guard.h"
+#include "Warning.h"
 
 #include "NumericField.h"
 
@@ -42,8 +43,7 @@ void TFormC4::closeEvent(QCloseEvent *event) { event->ignore(); }
 void TFormC4::FormC4ButtonOKClick()
 {
     if (calc::IsEmptyText(ui.EditC4->text().toStdString())) {
-        ui.C4LabelAlarm->show();
-        ui.EditC4->setFocus();
+        WarnOfEmptyField(ui.C4LabelAlarm, ui.EditC4);
         return;
     }
     accept();

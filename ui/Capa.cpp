@@ -3,6 +3,7 @@
 #include "Appearance.h"
 #include "FieldKeys.h"
 #include "Guard.h"
+#include "Warning.h"
 
 #include "NumericField.h"
 
@@ -46,8 +47,7 @@ void TCVar::CVar_ButtonOKClick()
 {
     for (QLineEdit *field : {ui.CVar_EditCMin, ui.CVar_EditCMax}) {
         if (calc::IsEmptyText(field->text().toStdString())) {
-            ui.CVarLabelAlarm->show();
-            field->setFocus();
+            WarnOfEmptyField(ui.CVarLabelAlarm, field);
             return;
         }
     }

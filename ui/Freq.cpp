@@ -3,6 +3,7 @@
 #include "Appearance.h"
 #include "FieldKeys.h"
 #include "Guard.h"
+#include "Warning.h"
 
 #include "NumericField.h"
 
@@ -47,8 +48,7 @@ void TFormFreq::Button_OKClick()
 {
     for (QLineEdit *field : {ui.Edit_FreqMin, ui.Edit_FreqMax}) {
         if (calc::IsEmptyText(field->text().toStdString())) {
-            ui.FreqLabelAlarm->show();
-            field->setFocus();
+            WarnOfEmptyField(ui.FreqLabelAlarm, field);
             return;
         }
     }

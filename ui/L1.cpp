@@ -3,6 +3,7 @@
 #include "Appearance.h"
 #include "FieldKeys.h"
 #include "Guard.h"
+#include "Warning.h"
 
 #include "NumericField.h"
 
@@ -36,8 +37,7 @@ void TFormL1::ClearFields() { ui.L1_Edit->clear(); }
 void TFormL1::L1_ButtonOKClick()
 {
     if (calc::IsEmptyText(ui.L1_Edit->text().toStdString())) {
-        ui.FormL1LabelAlarm->show();
-        ui.L1_Edit->setFocus();
+        WarnOfEmptyField(ui.FormL1LabelAlarm, ui.L1_Edit);
         return;
     }
     accept();

@@ -8,12 +8,9 @@
 #include "L1.h"
 #include "Reporting.h"
 #include "RightAnchoredLabel.h"
-#include "Schematic.h"
 
 #include "NumericField.h"
 #include "TuningSolver.h"
-
-#include <QPixmap>
 
 namespace {
 
@@ -34,7 +31,6 @@ TForm_Main::TForm_Main(QWidget *parent) : QWidget(parent)
     setWindowFlags(TitleBar);
     ApplyDesign(this);
     PlaceWindow(this, Position, OuterSize);
-    ui.MainImage1->setPixmap(QPixmap::fromImage(SchematicBitmap()));
 
     connect(ui.ButtonFreq, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonFreqClick));
     connect(ui.ButtonClose, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonCloseClick));

@@ -1,6 +1,7 @@
 #include "Schematic.h"
 
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 #include <cstring>
@@ -31,6 +32,25 @@ void Block(QPainter &painter, int left, int top, int right, int bottom)
     painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), Qt::black);
 }
 
+// One-pixel lines on the blocks' grid. At one device pixel per pixel the pen fills the pixel
+// right of and below each point, as a block does; a wider pen is centred on the line, so there
+// the line runs through the pixels' centres.
+QPointF StrokeOffset(const QPainter &painter)
+{
+    return painter.device()->devicePixelRatioF() == 1 ? QPointF() : QPointF(0.5, 0.5);
+}
+
+void Line(QPainter &painter, int x1, int y1, int x2, int y2)
+{
+    const QPointF offset = StrokeOffset(painter);
+    painter.drawLine(QPointF(x1, y1) + offset, QPointF(x2, y2) + offset);
+}
+
+void Arc(QPainter &painter, const QRect &box, int startAngle, int spanAngle)
+{
+    painter.drawArc(QRectF(box).translated(StrokeOffset(painter)), startAngle, spanAngle);
+}
+
 void Label(QPainter &painter, int left, int top, std::string_view text)
 {
     for (const char character : text) {
@@ -40,7 +60,7 @@ void Label(QPainter &painter, int left, int top, std::string_view text)
         for (int y = 0; y < GlyphHeight; ++y)
             for (int x = 0; x < width; ++x)
                 if (glyph.rows[y][x] == '#')
-                    painter.drawPoint(left + x, top + y);
+                    Block(painter, left + x, top + y, left + x, top + y);
         left += width + 1;
     }
 }
@@ -51,7 +71,7 @@ void Coil(QPainter &painter)
     constexpr int LoopHeight = 10;
     Block(painter, 18, 15, 18, 34);
     for (int loop = 0; loop < 4; ++loop)
-        painter.drawArc(QRect(15, 34 + loop * LoopHeight, 6, LoopHeight), 90 * 16, 180 * 16);
+        Arc(painter, QRect(15, 34 + loop * LoopHeight, 6, LoopHeight), 90 * 16, 180 * 16);
     Block(painter, 18, 74, 18, 95);
     Label(painter, 4, 25, "L1");
 }
@@ -79,9 +99,9 @@ void VariableCapacitor(QPainter &painter)
     Block(painter, 73, 76, 86, 80);
     Block(painter, 73, 82, 86, 86);
     Block(painter, 79, 86, 80, 95);
-    painter.drawLine(72, 90, 92, 70);
-    painter.drawLine(87, 70, 92, 70);
-    painter.drawLine(92, 70, 92, 75);
+    Line(painter, 72, 90, 92, 70);
+    Line(painter, 87, 70, 92, 70);
+    Line(painter, 92, 70, 92, 75);
     Label(painter, 90, 82, "C3");
 }
 
@@ -97,14 +117,16 @@ void TankCapacitor(QPainter &painter)
 
 } // namespace
 
-QImage SchematicBitmap()
+QImage SchematicBitmap(qreal devicePixelRatio)
 {
     // QPainter cannot paint on a monochrome image: draw in colour, then reduce.
-    QImage canvas(SchematicWidth, SchematicHeight, QImage::Format_RGB32);
+    QImage canvas(qCeil(SchematicWidth * devicePixelRatio), qCeil(SchematicHeight * devicePixelRatio),
+                  QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(devicePixelRatio);
     canvas.fill(Qt::white);
     {
         QPainter painter(&canvas);
-        painter.setPen(QPen(Qt::black, 0));
+        painter.setPen(QPen(Qt::black, 1));
         Block(painter, 18, 15, 107, 15);
         Block(painter, 18, 94, 105, 95);
         Coil(painter);
