@@ -1,8 +1,8 @@
-#include "ApplicationIcon.h"
+#include "app/ApplicationIcon.h"
 
 #include <QPixmap>
 
-#include "ApplicationIcon.xpm"
+#include "app/ApplicationIcon.xpm"
 
 QImage ApplicationIconImage(int size)
 {

@@ -1,4 +1,4 @@
-#include "Reporting.h"
+#include "app/Reporting.h"
 
 #include <QApplication>
 #include <QFileInfo>

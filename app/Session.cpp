@@ -1,11 +1,11 @@
-#include "Session.h"
+#include "app/Session.h"
 
-#include "Appearance.h"
-#include "ApplicationIcon.h"
-#include "Reporting.h"
+#include "app/Appearance.h"
+#include "app/ApplicationIcon.h"
+#include "app/Reporting.h"
 
-#include "NumericField.h"
-#include "TuningSolver.h"
+#include "calc/NumericField.h"
+#include "calc/TuningSolver.h"
 
 #include <QApplication>
 #include <QEvent>

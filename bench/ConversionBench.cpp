@@ -1,4 +1,4 @@
-#include "NumericField.h"
+#include "calc/NumericField.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "TuningSolver.h"
-#include "UncheckedSolver.h"
+#include "calc/TuningSolver.h"
+#include "bench/UncheckedSolver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +24,10 @@ constexpr std::array<Inputs, 8> Units{{
     {9000, 9500, 10, 200, 1.5, 200},
 }};
 
-template <auto Solve>
+using SixInputSolver = calc::TuningResult (*)(double, double, double, double, double, double);
+constexpr SixInputSolver SixInputs(SixInputSolver solver) { return solver; }
+
+template <SixInputSolver Solve>
 void Solver(benchmark::State &state)
 {
     std::size_t next = 0;
@@ -35,7 +38,7 @@ void Solver(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
-void SolveTuningUnit(benchmark::State &state) { Solver<calc::SolveTuningUnit>(state); }
+void SolveTuningUnit(benchmark::State &state) { Solver<SixInputs(calc::SolveTuningUnit)>(state); }
 void SolveUncheckedBaseline(benchmark::State &state) { Solver<SolveUnchecked>(state); }
 
 } // namespace

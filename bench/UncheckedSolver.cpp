@@ -1,10 +1,10 @@
-#include "UncheckedSolver.h"
+#include "bench/UncheckedSolver.h"
 
 #include <cmath>
 
 calc::TuningResult SolveUnchecked(double FreqMin, double FreqMax, double CMin, double CMax, double L1, double C4)
 {
-    constexpr double K = 39.478417604357354;
+    using calc::K;
     const double L = L1 * 1e-6;
     const double fLo = FreqMin * 1000;
     const double fHi = FreqMax * 1000;

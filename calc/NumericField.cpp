@@ -1,6 +1,6 @@
-#include "NumericField.h"
+#include "calc/NumericField.h"
 
-#include "Failure.h"
+#include "calc/Failure.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "TuningSolver.h"
+#include "calc/TuningSolver.h"
 
-#include "Failure.h"
+#include "calc/Failure.h"
 
 #include <cmath>
 #include <limits>
@@ -8,8 +8,6 @@
 namespace calc {
 namespace {
 
-// 4π² as the tuning unit has always used it, a few ulps below the correctly rounded value.
-constexpr double K = 39.478417604357354;
 constexpr double KiloHertz = 1000;
 constexpr double PicoFarad = 1e-12;
 constexpr double MicroHenry = 1e-6;
@@ -168,6 +166,11 @@ TuningResult SolveTuningUnit(double FreqMin, double FreqMax, double CMin, double
     if (plain.divisors == 0 && Truncatable(p.C1) && Truncatable(p.C2))
         return Shown(p);
     return SolveChecked(FreqMin, FreqMax, CMin, CMax, L1, C4);
+}
+
+TuningResult SolveTuningUnit(const TuningInputs &in)
+{
+    return SolveTuningUnit(in.FreqMin, in.FreqMax, in.CMin, in.CMax, in.L1, in.C4);
 }
 
 } // namespace calc

@@ -1,8 +1,8 @@
 // Any bytes as a field text. The first byte picks the separator. The conversion either gives
 // a finite double, agreeing with strtod within 1 ulp where both read the text, or fails with
 // the conversion message carrying the text, or with the overflow message.
-#include "Failure.h"
-#include "NumericField.h"
+#include "calc/Failure.h"
+#include "calc/NumericField.h"
 
 #include <cmath>
 #include <cstddef>

@@ -2,8 +2,8 @@
 // truncated toward zero and the warning exactly for a negative C1, or fails with one of the three
 // arithmetic messages. The square root's report comes at most once, with its own text, and is
 // always followed by a failure.
-#include "Failure.h"
-#include "TuningSolver.h"
+#include "calc/Failure.h"
+#include "calc/TuningSolver.h"
 
 #include <array>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Writes the application icon as a PNG of the given size, each icon pixel a square block.
-#include "ApplicationIcon.h"
+#include "app/ApplicationIcon.h"
 
 #include <cstdio>
 #include <cstdlib>

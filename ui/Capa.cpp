@@ -1,11 +1,11 @@
-#include "Capa.h"
+#include "ui/Capa.h"
 
-#include "Appearance.h"
-#include "FieldKeys.h"
-#include "Guard.h"
-#include "Warning.h"
+#include "app/Appearance.h"
+#include "ui/FieldKeys.h"
+#include "app/Guard.h"
+#include "ui/Warning.h"
 
-#include "NumericField.h"
+#include "calc/NumericField.h"
 
 TextRange TCVar::cap;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextRange.h"
+#include "ui/TextRange.h"
 #include "ui_Capa.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "FieldKeys.h"
+#include "ui/FieldKeys.h"
 
-#include "Guard.h"
+#include "app/Guard.h"
 
 #include <QDialog>
 #include <QKeyEvent>

@@ -1,16 +1,16 @@
-#include "Main.h"
+#include "ui/Main.h"
 
-#include "Appearance.h"
-#include "C4.h"
-#include "Capa.h"
-#include "Freq.h"
-#include "Guard.h"
-#include "L1.h"
-#include "Reporting.h"
-#include "RightAnchoredLabel.h"
+#include "app/Appearance.h"
+#include "ui/C4.h"
+#include "ui/Capa.h"
+#include "ui/Freq.h"
+#include "app/Guard.h"
+#include "ui/L1.h"
+#include "app/Reporting.h"
+#include "ui/RightAnchoredLabel.h"
 
-#include "NumericField.h"
-#include "TuningSolver.h"
+#include "calc/NumericField.h"
+#include "calc/TuningSolver.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "RightAnchoredLabel.h"
+#include "ui/RightAnchoredLabel.h"
 
 #include <QLabel>
 

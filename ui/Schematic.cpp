@@ -1,4 +1,4 @@
-#include "Schematic.h"
+#include "ui/Schematic.h"
 
 #include <QPainter>
 #include <QtMath>

@@ -1,6 +1,6 @@
-#include "SchematicView.h"
+#include "ui/SchematicView.h"
 
-#include "Schematic.h"
+#include "ui/Schematic.h"
 
 #include <QPixmap>
 

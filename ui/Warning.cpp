@@ -1,4 +1,4 @@
-#include "Warning.h"
+#include "ui/Warning.h"
 
 #include <QAccessible>
 #include <QLabel>

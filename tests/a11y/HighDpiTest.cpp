@@ -1,13 +1,13 @@
 // At twice the pixels (run with QT_SCALE_FACTOR=2): the same layout, drawn at device resolution.
-#include "MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
-#include "ApplicationIcon.h"
-#include "C4.h"
-#include "Capa.h"
-#include "Freq.h"
-#include "L1.h"
-#include "Main.h"
-#include "Schematic.h"
+#include "app/ApplicationIcon.h"
+#include "ui/C4.h"
+#include "ui/Capa.h"
+#include "ui/Freq.h"
+#include "ui/L1.h"
+#include "ui/Main.h"
+#include "ui/Schematic.h"
 
 #include <QApplication>
 

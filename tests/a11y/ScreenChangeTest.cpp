@@ -1,9 +1,9 @@
 // The main window moved between an ordinary screen and one of twice the pixels (two offscreen
 // screens, see two-screens.json): the schematic is drawn anew for the screen it is on.
-#include "MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
-#include "Main.h"
-#include "Schematic.h"
+#include "ui/Main.h"
+#include "ui/Schematic.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // Each dialog's warning reaches a screen reader as an alert. Needs a live assistive-technology
 // bus (run through with-assistive-bus): without one Qt sends no accessibility events at all.
-#include "DialogCases.h"
-#include "ModalDriver.h"
+#include "tests/dialogs/DialogCases.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QAccessible>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "Failure.h"
-#include "NumericField.h"
+#include "calc/Failure.h"
+#include "calc/NumericField.h"
 
 #include <gtest/gtest.h>
 

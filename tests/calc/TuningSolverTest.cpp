@@ -1,5 +1,5 @@
-#include "Failure.h"
-#include "TuningSolver.h"
+#include "calc/Failure.h"
+#include "calc/TuningSolver.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ std::string FailureOf(const Inputs &in)
 // The C4 that makes the series branch need exactly nothing at the upper band edge.
 double C4ZeroingXs(double FreqMax, double L1)
 {
-    constexpr double K = 39.478417604357354;
+    using calc::K;
     const double f = FreqMax * 1000;
     const double needed = 1 / ((K * (L1 * 1e-6)) * (f * f));
     double c4 = needed * 1e12;

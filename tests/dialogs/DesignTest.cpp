@@ -1,11 +1,11 @@
 // Each dialog looks as designed: window, controls, fonts, colours, hints and tab order.
-#include "Appearance.h"
-#include "C4.h"
-#include "Capa.h"
-#include "Freq.h"
-#include "L1.h"
-#include "ModalDriver.h"
-#include "Windows.h"
+#include "app/Appearance.h"
+#include "ui/C4.h"
+#include "ui/Capa.h"
+#include "ui/Freq.h"
+#include "ui/L1.h"
+#include "tests/support/ModalDriver.h"
+#include "ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QHelpEvent>

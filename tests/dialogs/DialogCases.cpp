@@ -1,11 +1,11 @@
-#include "DialogCases.h"
+#include "tests/dialogs/DialogCases.h"
 
-#include "C4.h"
-#include "Capa.h"
-#include "Freq.h"
-#include "L1.h"
-#include "ModalDriver.h"
-#include "Windows.h"
+#include "ui/C4.h"
+#include "ui/Capa.h"
+#include "ui/Freq.h"
+#include "ui/L1.h"
+#include "tests/support/ModalDriver.h"
+#include "ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QTest>

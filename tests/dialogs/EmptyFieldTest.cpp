@@ -1,6 +1,6 @@
 // OK refuses to close while a field is empty, and says so in red.
-#include "DialogCases.h"
-#include "ModalDriver.h"
+#include "tests/dialogs/DialogCases.h"
+#include "tests/support/ModalDriver.h"
 
 namespace {
 class EmptyField : public DialogTest {};

@@ -1,6 +1,6 @@
 // Enter walks through the dialog; only the OK button, or a close box, ends it. Escape does nothing.
-#include "DialogCases.h"
-#include "ModalDriver.h"
+#include "tests/dialogs/DialogCases.h"
+#include "tests/support/ModalDriver.h"
 
 namespace {
 

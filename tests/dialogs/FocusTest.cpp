@@ -1,6 +1,6 @@
 // The focus starts in the first field and comes back, on every later showing, to where it was left.
-#include "DialogCases.h"
-#include "ModalDriver.h"
+#include "tests/dialogs/DialogCases.h"
+#include "tests/support/ModalDriver.h"
 
 namespace {
 class Focus : public DialogTest {};

@@ -1,6 +1,6 @@
 // Typed characters pass the numeric key filter; keys that type nothing work as in any field.
-#include "DialogCases.h"
-#include "ModalDriver.h"
+#include "tests/dialogs/DialogCases.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

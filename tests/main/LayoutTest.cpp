@@ -1,7 +1,7 @@
 // The main window against its design table: every control, then the window itself.
-#include "MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
-#include "Main.h"
+#include "ui/Main.h"
 
 #include <QApplication>
 

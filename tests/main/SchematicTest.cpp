@@ -1,7 +1,7 @@
-#include "MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
-#include "Main.h"
-#include "Schematic.h"
+#include "ui/Main.h"
+#include "ui/Schematic.h"
 
 #include <QPixmap>
 

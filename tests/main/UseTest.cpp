@@ -1,15 +1,15 @@
 // The main window driven as a person drives it: keys on the focused control, answers to each modal window.
-#include "MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
-#include "C4.h"
-#include "Capa.h"
-#include "Freq.h"
-#include "L1.h"
-#include "Main.h"
-#include "Reporting.h"
-#include "Windows.h"
+#include "ui/C4.h"
+#include "ui/Capa.h"
+#include "ui/Freq.h"
+#include "ui/L1.h"
+#include "ui/Main.h"
+#include "app/Reporting.h"
+#include "ui/WindowRegistry.h"
 
-#include "NumericField.h"
+#include "calc/NumericField.h"
 
 #include <QApplication>
 #include <QClipboard>

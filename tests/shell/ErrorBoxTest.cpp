@@ -1,7 +1,7 @@
 // A failure escaping a handler, as a person meets it: the error box, then the program goes on.
-#include "Failure.h"
-#include "Guard.h"
-#include "ModalDriver.h"
+#include "calc/Failure.h"
+#include "app/Guard.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QMessageBox>
 #include <QPushButton>

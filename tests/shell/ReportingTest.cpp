@@ -1,6 +1,6 @@
-#include "ModalDriver.h"
-#include "Reporting.h"
-#include "Session.h"
+#include "tests/support/ModalDriver.h"
+#include "app/Reporting.h"
+#include "app/Session.h"
 
 #include <QLocale>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
-#include "RandomUse.h"
+#include "tests/soak/RandomUse.h"
 
-#include "C4.h"
-#include "Main.h"
-#include "ModalDriver.h"
-#include "Windows.h"
+#include "ui/C4.h"
+#include "ui/Main.h"
+#include "tests/support/ModalDriver.h"
+#include "ui/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>

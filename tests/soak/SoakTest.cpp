@@ -1,14 +1,14 @@
 // Nothing a person types, clicks or pastes breaks the program: it keeps answering, keeps its
 // windows, and still calculates afterwards.
-#include "MainWindowFixture.h"
-#include "RandomUse.h"
+#include "tests/support/MainWindowFixture.h"
+#include "tests/soak/RandomUse.h"
 
-#include "C4.h"
-#include "Capa.h"
-#include "Freq.h"
-#include "L1.h"
-#include "Main.h"
-#include "Windows.h"
+#include "ui/C4.h"
+#include "ui/Capa.h"
+#include "ui/Freq.h"
+#include "ui/L1.h"
+#include "ui/Main.h"
+#include "ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QClipboard>

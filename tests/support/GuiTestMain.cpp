@@ -1,5 +1,5 @@
 // Runs GoogleTest inside a QApplication set up as the program sets itself up.
-#include "Session.h"
+#include "app/Session.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "MainWindowFixture.h"
+#include "tests/support/MainWindowFixture.h"
 
-#include "C4.h"
-#include "Capa.h"
-#include "Freq.h"
-#include "L1.h"
-#include "Main.h"
-#include "Windows.h"
+#include "ui/C4.h"
+#include "ui/Capa.h"
+#include "ui/Freq.h"
+#include "ui/L1.h"
+#include "ui/Main.h"
+#include "ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 
 #include <QLabel>
 #include <QPointer>

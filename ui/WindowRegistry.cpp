@@ -1,10 +1,10 @@
-#include "Windows.h"
+#include "ui/WindowRegistry.h"
 
-#include "C4.h"
-#include "Capa.h"
-#include "Freq.h"
-#include "L1.h"
-#include "Main.h"
+#include "ui/C4.h"
+#include "ui/Capa.h"
+#include "ui/Freq.h"
+#include "ui/L1.h"
+#include "ui/Main.h"
 
 TForm_Main *Form_Main = nullptr;
 TFormFreq *FormFreq = nullptr;
