@@ -1,11 +1,7 @@
 #include "ui/Freq.h"
 
-#include "app/Appearance.h"
 #include "ui/FieldKeys.h"
-#include "app/Guard.h"
-#include "ui/Warning.h"
-
-#include "calc/NumericField.h"
+#include "ui/InputDialog.h"
 
 TextRange TFormFreq::fr;
 
@@ -21,55 +17,28 @@ constexpr Qt::WindowFlags TitleBarButtons =
 TFormFreq::TFormFreq(QWidget *parent) : QDialog(parent, TitleBarButtons)
 {
     ui.setupUi(this);
-    ApplyDesign(this);
-    PlaceWindow(this, DesignedPosition, OuterSize);
-
-    connect(ui.Button_OK, &QPushButton::clicked, Guarded(this, &TFormFreq::Button_OKClick));
+    SetUpInputDialog(this, DesignedPosition, OuterSize, ui.Button_OK, &TFormFreq::Button_OKClick);
     RouteFieldKeys(ui.Edit_FreqMin, this, &TFormFreq::Edit_FreqMinKeyDown, &TFormFreq::Edit_FreqMinKeyPress);
     RouteFieldKeys(ui.Edit_FreqMax, this, &TFormFreq::Edit_FreqMaxKeyDown, &TFormFreq::Edit_FreqMinKeyPress);
-    KeepDialogKeys(this, ui.Button_OK);
 }
 
 TextRange &TFormFreq::GetRange()
 {
     exec();
-    fr.Min = ui.Edit_FreqMin->text();
-    fr.Max = ui.Edit_FreqMax->text();
+    fr = {ui.Edit_FreqMin->text(), ui.Edit_FreqMax->text()};
     return fr;
 }
 
-void TFormFreq::ClearFields()
-{
-    ui.Edit_FreqMin->clear();
-    ui.Edit_FreqMax->clear();
-}
+void TFormFreq::ClearFields() { ClearFieldTexts({ui.Edit_FreqMin, ui.Edit_FreqMax}); }
 
 void TFormFreq::Button_OKClick()
 {
-    for (QLineEdit *field : {ui.Edit_FreqMin, ui.Edit_FreqMax}) {
-        if (calc::IsEmptyText(field->text().toStdString())) {
-            WarnOfEmptyField(ui.FreqLabelAlarm, field);
-            return;
-        }
-    }
-    accept();
+    if (NoFieldEmpty(ui.FreqLabelAlarm, {ui.Edit_FreqMin, ui.Edit_FreqMax}))
+        accept();
 }
 
-// Enter works as Tab does: on to the next control, its text selected.
-void TFormFreq::Edit_FreqMinKeyDown(int key)
-{
-    if (key == VirtualKeyReturn)
-        ui.Edit_FreqMax->setFocus(Qt::TabFocusReason);
-}
+void TFormFreq::Edit_FreqMinKeyDown(int key) { MoveOnAtEnter(key, ui.Edit_FreqMax); }
 
-void TFormFreq::Edit_FreqMaxKeyDown(int key)
-{
-    if (key == VirtualKeyReturn)
-        ui.Button_OK->setFocus(Qt::TabFocusReason);
-}
+void TFormFreq::Edit_FreqMaxKeyDown(int key) { MoveOnAtEnter(key, ui.Button_OK); }
 
-void TFormFreq::Edit_FreqMinKeyPress(char32_t &key)
-{
-    if (!calc::IsNumericKey(key))
-        key = 0;
-}
+void TFormFreq::Edit_FreqMinKeyPress(char32_t &key) { FilterNumericKey(key); }
