@@ -2,7 +2,14 @@
 
 #include "ui_Main.h"
 
+#include "calc/TuningSolver.h"
+
 #include <QWidget>
+
+#include <optional>
+
+class QMenu;
+class TFormParts;
 
 // The six inputs in their units of entry (kHz, pF, µH), and the last results in pF.
 struct TTuningValues {
@@ -23,6 +30,10 @@ class TForm_Main : public QWidget {
 public:
     explicit TForm_Main(QWidget *parent = nullptr);
 
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void ButtonFreqClick();
     void ButtonCVarClick();
@@ -31,9 +42,18 @@ private:
     void MainButtonRunClick();
     void MainButtonClearClick();
     void ButtonCloseClick();
+    void MainMenuPartsClick();
+
+    void KeepCompletedCalculation(const calc::TuningResult &result);
+    void ShowContextMenu(QPoint globalPosition, bool byKeyboard);
 
     Ui::TForm_Main ui;
     TTuningValues TuningValues;
+    // The inputs of the last completed calculation, while its C1 and C2 are parts one can buy.
+    std::optional<calc::TuningInputs> PartsInputs;
+    // Made on first use.
+    QMenu *MainPopupMenu = nullptr;
+    TFormParts *FormParts = nullptr;
 };
 
 extern TForm_Main *Form_Main;
