@@ -123,7 +123,8 @@ void TForm_Main::MainButtonClearClick()
 void TForm_Main::ButtonCloseClick() { close(); }
 
 // Parts can be bought for C1 > 0 and C2 ≥ 0 only; an open parts window follows every
-// completed calculation all the same, and says why it has no parts for one.
+// completed calculation all the same, and says why it has no parts for one. Its analysis
+// is guarded on its own: a failure there is reported and Run goes on as designed.
 void TForm_Main::KeepCompletedCalculation(const calc::TuningResult &result)
 {
     const calc::TuningInputs inputs{TuningValues.FreqMin, TuningValues.FreqMax, TuningValues.CMin,
@@ -132,7 +133,7 @@ void TForm_Main::KeepCompletedCalculation(const calc::TuningResult &result)
     if (result.C1 > 0 && result.C2 >= 0)
         PartsInputs = inputs;
     if (FormParts && FormParts->isVisible())
-        FormParts->ShowAnalysis(inputs);
+        RunGuarded([&] { FormParts->ShowAnalysis(inputs); });
 }
 
 // The right button anywhere on the client area: the labels and buttons leave the request to the window.

@@ -13,6 +13,8 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 constexpr Qt::WindowFlags TitleBarButtons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -23,6 +25,7 @@ constexpr const char *Absent = "—";
 constexpr const char *BelowInterval = "ниже нижней границы";
 constexpr const char *AboveInterval = "выше верхней границы";
 constexpr const char *PlaceInInterval = "%1 % интервала от нижней границы";
+constexpr const char *InUnboundedInterval = "в интервале";
 
 // Value labels say what they show by their accessible name, and read their text as the description.
 void Show(QLabel *label, const QString &text)
@@ -153,6 +156,8 @@ void TFormParts::ShowAllowedL1()
         Show(ui.PartsLabelL1Place, QString::fromUtf8(BelowInterval));
     else if (L1 > allowed.Max)
         Show(ui.PartsLabelL1Place, QString::fromUtf8(AboveInterval));
+    else if (std::isinf(allowed.Max))
+        Show(ui.PartsLabelL1Place, QString::fromUtf8(InUnboundedInterval));
     else {
         const double width = allowed.Max - allowed.Min;
         const double share = width > 0 ? (L1 - allowed.Min) / width : 0;

@@ -24,6 +24,8 @@ QString ShownNumber(double value) { return Ungrouped().toString(value, 'g', Most
 
 QString ShownDigits(double value, int significant)
 {
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("∞") : QStringLiteral("−∞");
     const int magnitude = value == 0 || !std::isfinite(value) ? 0 : static_cast<int>(std::floor(std::log10(std::abs(value))));
     return ShownNumber(value, std::max(0, significant - 1 - magnitude));
 }

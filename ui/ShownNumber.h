@@ -6,7 +6,7 @@
 QString ShownNumber(double value, int decimals);
 // With as many digits as the value needs, up to twelve.
 QString ShownNumber(double value);
-// Rounded to this many significant digits, and never in exponent form.
+// Rounded to this many significant digits, never in exponent form; an infinity as ∞.
 QString ShownDigits(double value, int significant);
 // A range as the windows write it: "lower … upper".
 QString ShownRange(const QString &lower, const QString &upper);
