@@ -2,6 +2,9 @@
 #include "tests/parts/PartsFixture.h"
 
 #include "ui/C4.h"
+#include "ui/Capa.h"
+#include "ui/Freq.h"
+#include "ui/L1.h"
 #include "ui/Main.h"
 #include "ui/Parts.h"
 
@@ -159,4 +162,30 @@ TEST_F(PartsWindowTest, MainWindowKeepsItsTabOrderBesideTheOpenWindow)
         EXPECT_EQ(Focused(), Button(name));
     }
     EXPECT_TRUE(Parts()->isVisible());
+}
+
+// A capacitor range typed the wrong way round solves to C2 < 0, a dial no circuit has: the
+// open window reports it, and Run still ends as designed, disabled with its results shown.
+TEST_F(PartsWindowTest, FollowingACalculationWithoutADialReportsItAndRunEnds)
+{
+    Calculate(TypicalInputs);
+    ASSERT_NE(OpenPartsByKeys(), nullptr);
+    ActivateMainWindow();
+    const QStringList swapped{"1", "365", "5000", "100", "200", "100"};
+    const calc::TuningResult result = calc::SolveTuningUnit(InputsOf(swapped));
+    ASSERT_LT(result.C2, 0);
+
+    Button("ButtonFreq")->setFocus();
+    PressFocused({Retype(FormFreq, {swapped[0], swapped[1]})});
+    PressFocused({Retype(CVar, {swapped[2], swapped[3]})});
+    PressFocused({Retype(FormL1, {swapped[4]})});
+    PressFocused({Retype(FormC4, {swapped[5]})});
+    BoxSeen error;
+    PressFocused({Acknowledge(&error)});
+    EXPECT_EQ(error.text, "Invalid floating point operation.");
+    EXPECT_EQ(Label("MainLabelC1")->text(), QString::number(result.C1Shown));
+    EXPECT_EQ(Label("MainLabelC2")->text(), QString::number(result.C2Shown));
+    EXPECT_FALSE(Button("MainButtonRun")->isEnabled());
+    EXPECT_EQ(Text("PartsLabelC4"), "100") << "the window keeps the analysis it could make";
+    EXPECT_EQ(Text("PartsLabelCVar"), "10 … 365");
 }
