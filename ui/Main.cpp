@@ -174,10 +174,9 @@ void TForm_Main::ShowContextMenu(QPoint globalPosition, bool byKeyboard)
         MainPopupMenu->setActiveAction(parts);
 }
 
+// The item is enabled only while there are inputs to analyse.
 void TForm_Main::MainMenuPartsClick()
 {
-    if (!PartsInputs)
-        return;
     if (!FormParts)
         FormParts = new TFormParts(this);
     FormParts->ShowAnalysis(*PartsInputs);

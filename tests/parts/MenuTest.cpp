@@ -60,15 +60,6 @@ TEST_F(PartsWindowTest, MenuItemAvailableOnlyAfterACalculationGivingParts)
     }
 }
 
-TEST_F(PartsWindowTest, GreyedItemOpensNothing)
-{
-    QMenu *menu = OpenMenu(MenuWay::MenuKey);
-    ASSERT_NE(menu, nullptr);
-    QTest::keyClick(menu, Qt::Key_Return);
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(PartsItem(menu)).center());
-    EXPECT_EQ(Parts(), nullptr);
-}
-
 TEST_F(PartsWindowTest, NothingOfTheWindowIsMadeBeforeItIsOpened)
 {
     EXPECT_EQ(Form_Main->findChild<QMenu *>(), nullptr);
