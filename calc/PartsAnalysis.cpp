@@ -265,6 +265,7 @@ PartsAnalysis AnalyseParts(const TuningInputs &inputs, Series series, std::optio
 {
     PartsAnalysis analysis;
     analysis.inputs = inputs;
+    analysis.series = series;
     analysis.ideal = SolveTuningUnit(inputs);
     analysis.allowedL1 = AllowedL1(inputs);
     analysis.standard = NearestStandardPair(inputs, analysis.ideal, series);

@@ -82,6 +82,7 @@ struct PartsAnalysis {
     std::optional<StandardPair> standard;
     std::optional<ToleranceSpread> spread; // of the standard pair
     std::vector<DialRow> dial;             // 11 rows
+    Series series = Series::E12;           // the series asked for, with or without a pair
 };
 
 // Solves, then analyses. Throws as the solver does, with the solver's one call of the
