@@ -191,3 +191,19 @@ TEST_F(PartsValues, CopyAndCtrlCPutTheReportOnTheClipboard)
     EXPECT_FALSE(selected.isEmpty());
     EXPECT_EQ(clipboard->text(), selected);
 }
+
+// Without CMin and C4 nothing bounds the coil from above.
+TEST_F(PartsValues, UnboundedCoilIntervalShownAsSuch)
+{
+    const QStringList inputs{"500", "600", "0", "365", "200", "0"};
+    const calc::PartsAnalysis expected = calc::AnalyseParts(InputsOf(inputs));
+    ASSERT_TRUE(expected.allowedL1);
+    ASSERT_TRUE(std::isinf(expected.allowedL1->Max));
+    Calculate(inputs);
+    ASSERT_NE(OpenPartsByKeys(), nullptr);
+    const QStringList ends = Text("PartsLabelAllowedL1").split(QStringLiteral(" … "));
+    ASSERT_EQ(ends.size(), 2);
+    ExpectShown(Number(ends[0]), expected.allowedL1->Min);
+    EXPECT_EQ(ends[1], "∞");
+    EXPECT_EQ(Text("PartsLabelL1Place"), "в интервале");
+}
