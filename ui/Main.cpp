@@ -49,6 +49,8 @@ TForm_Main::TForm_Main(QWidget *parent) : QWidget(parent)
     ui.ButtonFreq->setFocus();
 }
 
+TForm_Main::~TForm_Main() = default;
+
 void TForm_Main::ButtonFreqClick()
 {
     const TextRange &range = FormFreq->GetRange();
@@ -178,6 +180,6 @@ void TForm_Main::ShowContextMenu(QPoint globalPosition, bool byKeyboard)
 void TForm_Main::MainMenuPartsClick()
 {
     if (!FormParts)
-        FormParts = new TFormParts(this);
+        FormParts = std::make_unique<TFormParts>();
     FormParts->ShowAnalysis(*PartsInputs);
 }

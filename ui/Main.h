@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QMenu;
@@ -29,6 +30,7 @@ class TForm_Main : public QWidget {
 
 public:
     explicit TForm_Main(QWidget *parent = nullptr);
+    ~TForm_Main() override;
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -51,9 +53,10 @@ private:
     TTuningValues TuningValues;
     // The inputs of the last completed calculation, while its C1 and C2 are parts one can buy.
     std::optional<calc::TuningInputs> PartsInputs;
-    // Made on first use.
+    // Made on first use. The parts window is a window of its own, not one over this one,
+    // so either can be brought to the front.
     QMenu *MainPopupMenu = nullptr;
-    TFormParts *FormParts = nullptr;
+    std::unique_ptr<TFormParts> FormParts;
 };
 
 extern TForm_Main *Form_Main;

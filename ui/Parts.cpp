@@ -48,6 +48,8 @@ TFormParts::TFormParts(QWidget *parent) : QDialog(parent, TitleBarButtons)
     ui.setupUi(this);
     ApplyDesign(this);
     setFixedSize(size());
+    // Closing the main window ends the program, this one open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
     for (const calc::Series series : AllSeries)
         ui.PartsComboSeries->addItem(QString::fromUtf8(calc::SeriesName(series)));
     ui.PartsComboSeries->setCurrentIndex(DefaultSeries);

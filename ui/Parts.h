@@ -8,7 +8,7 @@
 
 // Parts a builder can buy for a calculation: the nearest pair of a standard series, the band
 // it gives and how far the parts' tolerance moves it, the coils that would work, and the
-// dial of both pairs. Modeless; made on first use, hidden when closed.
+// dial of both pairs. Modeless, a window of its own; made on first use, hidden when closed.
 class TFormParts : public QDialog {
     Q_OBJECT
 

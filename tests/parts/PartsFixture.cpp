@@ -121,7 +121,13 @@ TFormParts *PartsWindowTest::OpenPartsByKeys()
     return parts;
 }
 
-TFormParts *PartsWindowTest::Parts() { return Form_Main->findChild<TFormParts *>(); }
+TFormParts *PartsWindowTest::Parts()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *parts = qobject_cast<TFormParts *>(window))
+            return parts;
+    return nullptr;
+}
 
 QWidget *PartsWindowTest::Control(const char *name)
 {

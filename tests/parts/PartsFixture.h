@@ -28,7 +28,7 @@ protected:
     static QAction *PartsItem(QMenu *menu);
     // The context menu by Shift+F10, its item by Enter, and the window that opens.
     static TFormParts *OpenPartsByKeys();
-    // The parts window, once the main window has made it.
+    // The parts window, once the main window has made it; null before.
     static TFormParts *Parts();
 
     static QString Text(const char *label);
