@@ -45,7 +45,7 @@ double OnDeviceGrid(const QPainter &painter, double x)
 
 DialScale::DialScale(QWidget *parent) : QWidget(parent) {}
 
-void DialScale::Show(DialFace shown)
+void DialScale::ShowFace(DialFace shown)
 {
     face = std::move(shown);
     update();

@@ -15,7 +15,7 @@ class DialScale : public QWidget {
 public:
     explicit DialScale(QWidget *parent = nullptr);
 
-    void Show(DialFace face);
+    void ShowFace(DialFace face);
 
     // The column, in widget pixels, of a rotation from 0 to 1.
     double XOf(double rotation) const;

@@ -135,7 +135,7 @@ void TForm_Main::KeepCompletedCalculation(const calc::TuningResult &result)
     if (result.C1 > 0 && result.C2 >= 0)
         PartsInputs = inputs;
     if (FormParts && FormParts->isVisible())
-        RunGuarded([&] { FormParts->ShowAnalysis(inputs); });
+        RunGuarded([&] { FormParts->Follow(inputs); });
 }
 
 // The right button anywhere on the client area: the labels and buttons leave the request to the window.

@@ -79,6 +79,8 @@ void TFormParts::ShowAnalysis(const calc::TuningInputs &inputs)
     activateWindow();
 }
 
+void TFormParts::Follow(const calc::TuningInputs &inputs) { Analyse(inputs); }
+
 // A series comes in its customary tolerance; the field can change it afterwards.
 void TFormParts::PartsComboSeriesChange(int)
 {
@@ -181,5 +183,5 @@ void TFormParts::ShowDial()
                       + ShownRange(Kilohertz(analysis.standard->band.FreqMin), Kilohertz(analysis.standard->band.FreqMax))
                       + QStringLiteral(" кГц");
     ui.PartsDial->setAccessibleDescription(scales.isEmpty() ? QString::fromUtf8(Absent) : scales.join(QStringLiteral("; ")));
-    ui.PartsDial->Show(face);
+    ui.PartsDial->ShowFace(face);
 }

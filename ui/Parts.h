@@ -15,8 +15,11 @@ class TFormParts : public QDialog {
 public:
     explicit TFormParts(QWidget *parent = nullptr);
 
-    // Analyses a calculation's inputs with the series and tolerance chosen, and shows it.
+    // Analyses a calculation's inputs with the series and tolerance chosen, and shows it
+    // in the window, brought to the front.
     void ShowAnalysis(const calc::TuningInputs &inputs);
+    // The same while the window is open, left where it is: the user works in the main window.
+    void Follow(const calc::TuningInputs &inputs);
 
 private:
     void PartsComboSeriesChange(int index);

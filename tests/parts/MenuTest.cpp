@@ -121,8 +121,10 @@ TEST_F(PartsWindowTest, ModelessAndFollowingEveryNewCalculation)
     ActivateMainWindow();
     Button("MainButtonC4")->setFocus();
     PressFocused({Retype(FormC4, {"150"})});
+    ActivateMainWindow(); // the window system's choice once the dialog is gone
     PressFocused();
     ASSERT_TRUE(Parts()->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), Form_Main) << "the window follows without taking the keyboard";
     const calc::TuningResult wider = calc::SolveTuningUnit(500, 600, 10, 365, 200, 150);
     EXPECT_EQ(Text("PartsLabelC4"), "150");
     EXPECT_EQ(Text("PartsLabelIdealC1"), QString::number(wider.C1Shown));
