@@ -282,9 +282,10 @@ ToleranceSpread SpreadOf(const TuningInputs &inputs, double C1, double C2, doubl
 
 namespace {
 
+// CMax − rotation · (CMax − CMin), exact at both ends however far apart CMin and CMax are.
 Real DialCapacitance(const TuningInputs &inputs, double rotation)
 {
-    return inputs.CMax - rotation * (Real{inputs.CMax} - inputs.CMin);
+    return std::lerp(Real{inputs.CMax}, Real{inputs.CMin}, Real{rotation});
 }
 
 // The frequencies of the analysis: NaN where there is no resonance, rather than a failure.

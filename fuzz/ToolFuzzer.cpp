@@ -273,6 +273,16 @@ bool IsNeighbour(double chosen, double ideal, calc::Series series)
     return isSeriesValue;
 }
 
+// Numbers whose products in the solver's SI units stay far from underflow and overflow, so
+// that its double arithmetic, not its range, decides the signs it finds.
+bool WellScaled(const calc::TuningInputs &in)
+{
+    for (const double value : {in.FreqMin, in.FreqMax, in.CMin, in.CMax, in.L1, in.C4})
+        if (value != 0 && !(std::fabs(value) > 1e-60 && std::fabs(value) < 1e60))
+            return false;
+    return true;
+}
+
 bool Within(double value, const calc::Interval &range)
 {
     const double slack = 1e-12 * std::max(std::fabs(range.Min), std::fabs(range.Max));
@@ -293,15 +303,17 @@ void CheckAnalysis(const calc::PartsAnalysis &a, calc::Series series, const std:
                            !Within(a.standard->band.FreqMax, a.spread->FreqMax)))
             Violation("spread does not hold the pair's band", detail);
     }
-    if (Exists(in) && a.ideal.C1 > 0 && a.ideal.C2 >= 0)
+    // Some capacitance across the coil at every setting: then there is always a resonance.
+    if (Exists(in) && a.ideal.C1 > 0 && a.ideal.C2 >= 0 && (in.C4 > 0 || a.ideal.C2 + std::min(in.CMin, in.CMax) > 0))
         for (const calc::DialRow &row : a.dial)
             if (std::isnan(row.ideal) || (row.standard && std::isnan(*row.standard)))
                 Violation("no resonance on the dial of parts that exist", detail);
-    if (a.allowedL1 && Exists(in) && !(a.allowedL1->Min > 0 && a.allowedL1->Min < a.allowedL1->Max))
+    // Min may round to 0 beneath the smallest double: every L1 that can be entered is above it.
+    if (a.allowedL1 && Exists(in) && !(a.allowedL1->Min >= 0 && a.allowedL1->Min < a.allowedL1->Max))
         Violation("allowed L1 not an interval of positive values", detail);
     // Away from the edges (and from the ill-conditioned neighbourhood of C2 = 0, where the
     // solver's own rounding decides the sign) the solver agrees with the interval.
-    if (a.allowedL1 && Exists(in) && std::fabs(a.ideal.C2) > 1e-6 * (in.CMin + in.CMax)) {
+    if (a.allowedL1 && Exists(in) && WellScaled(in) && std::fabs(a.ideal.C2) > 1e-6 * (in.CMin + in.CMax)) {
         const calc::Interval inner{a.allowedL1->Min * (1 + 1e-6), a.allowedL1->Max * (1 - 1e-6)};
         const bool inside = in.L1 > inner.Min && in.L1 < inner.Max;
         const bool outside = in.L1 < a.allowedL1->Min * (1 - 1e-6) || in.L1 > a.allowedL1->Max * (1 + 1e-6);

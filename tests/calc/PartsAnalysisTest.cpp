@@ -440,6 +440,16 @@ TEST(Dial, ElevenRowsIdealAndStandard)
     EXPECT_EQ(calc::DialFrequency(Example, 1000, 330, 0.5), analysis.dial[5].standard);
 }
 
+// The ends of the travel are CMax and CMin exactly, even where CMin is lost beside CMax.
+TEST(Dial, EndsOfTheTravelExact)
+{
+    const TuningInputs farApart{500, 600, 1e-100, 365, 200, 0};
+    for (const double C2 : {0.0, 330.0}) {
+        EXPECT_EQ(calc::DialFrequency(farApart, 1000, C2, 0), calc::TankFrequency(farApart, 1000, C2, 365));
+        EXPECT_EQ(calc::DialFrequency(farApart, 1000, C2, 1), calc::TankFrequency(farApart, 1000, C2, 1e-100));
+    }
+}
+
 // --- the whole analysis ---
 
 TEST(AnalyseParts, WorkedExample)
