@@ -232,33 +232,74 @@ std::optional<StandardPair> NearestStandardPair(const TuningInputs &inputs, cons
     return best;
 }
 
-ToleranceSpread SpreadOf(const TuningInputs &inputs, double C1, double C2, double tolerancePercent)
+namespace {
+
+// The spread, or the first fault among its corners.
+struct SpreadOutcome {
+    ToleranceSpread spread;
+    const char *fault = nullptr;
+};
+
+SpreadOutcome Spread(const TuningInputs &inputs, double C1, double C2, double tolerancePercent)
 {
     const Real t = tolerancePercent / Percent;
     const std::array<Real, 2> c1{C1 * (1 - t), C1 * (1 + t)};
     const std::array<Real, 2> c2{C2 * (1 - t), C2 * (1 + t)};
-    ToleranceSpread spread{tolerancePercent, {}, {}};
+    SpreadOutcome outcome{{tolerancePercent, {}, {}}, nullptr};
+    ToleranceSpread &spread = outcome.spread;
     bool first = true;
     for (const Real corner1 : c1) {
         for (const Real corner2 : c2) {
-            const double low = Frequency(inputs, corner1, corner2, inputs.CMax);
-            const double high = Frequency(inputs, corner1, corner2, inputs.CMin);
+            const Resonance low = Resonate(inputs, corner1, corner2, inputs.CMax);
+            const Resonance high = Resonate(inputs, corner1, corner2, inputs.CMin);
+            if (low.fault || high.fault) {
+                outcome.fault = low.fault ? low.fault : high.fault;
+                return outcome;
+            }
+            const double lo = static_cast<double>(low.kHz);
+            const double hi = static_cast<double>(high.kHz);
             if (first) {
-                spread.FreqMin = {low, low};
-                spread.FreqMax = {high, high};
+                spread.FreqMin = {lo, lo};
+                spread.FreqMax = {hi, hi};
                 first = false;
             }
-            spread.FreqMin = {std::min(spread.FreqMin.Min, low), std::max(spread.FreqMin.Max, low)};
-            spread.FreqMax = {std::min(spread.FreqMax.Min, high), std::max(spread.FreqMax.Max, high)};
+            spread.FreqMin = {std::min(spread.FreqMin.Min, lo), std::max(spread.FreqMin.Max, lo)};
+            spread.FreqMax = {std::min(spread.FreqMax.Min, hi), std::max(spread.FreqMax.Max, hi)};
         }
     }
-    return spread;
+    return outcome;
 }
+
+} // namespace
+
+ToleranceSpread SpreadOf(const TuningInputs &inputs, double C1, double C2, double tolerancePercent)
+{
+    const SpreadOutcome outcome = Spread(inputs, C1, C2, tolerancePercent);
+    if (outcome.fault)
+        throw Failure(outcome.fault);
+    return outcome.spread;
+}
+
+namespace {
+
+// CMax − rotation · (CMax − CMin), exact at both ends however far apart CMin and CMax are.
+Real DialCapacitance(const TuningInputs &inputs, double rotation)
+{
+    return std::lerp(Real{inputs.CMax}, Real{inputs.CMin}, Real{rotation});
+}
+
+// The frequencies of the analysis: NaN where there is no resonance, rather than a failure.
+double DialOrNaN(const TuningInputs &inputs, double C1, double C2, double rotation)
+{
+    const Resonance r = Resonate(inputs, C1, C2, DialCapacitance(inputs, rotation));
+    return r.fault ? std::numeric_limits<double>::quiet_NaN() : static_cast<double>(r.kHz);
+}
+
+} // namespace
 
 double DialFrequency(const TuningInputs &inputs, double C1, double C2, double rotation)
 {
-    const Real C3 = inputs.CMax - rotation * (Real{inputs.CMax} - inputs.CMin);
-    return Frequency(inputs, C1, C2, C3);
+    return Frequency(inputs, C1, C2, DialCapacitance(inputs, rotation));
 }
 
 PartsAnalysis AnalyseParts(const TuningInputs &inputs, Series series, std::optional<double> tolerancePercent)
@@ -269,14 +310,19 @@ PartsAnalysis AnalyseParts(const TuningInputs &inputs, Series series, std::optio
     analysis.ideal = SolveTuningUnit(inputs);
     analysis.allowedL1 = AllowedL1(inputs);
     analysis.standard = NearestStandardPair(inputs, analysis.ideal, series);
-    if (analysis.standard)
-        analysis.spread = SpreadOf(inputs, analysis.standard->C1, analysis.standard->C2,
-                                   tolerancePercent.value_or(CustomaryTolerance(series)));
+    if (analysis.standard) {
+        const SpreadOutcome outcome = Spread(inputs, analysis.standard->C1, analysis.standard->C2,
+                                             tolerancePercent.value_or(CustomaryTolerance(series)));
+        if (outcome.fault)
+            analysis.standard.reset();
+        else
+            analysis.spread = outcome.spread;
+    }
     for (int rotation = 0; rotation <= FullRotation; rotation += DialStep) {
         const double turned = static_cast<double>(rotation) / FullRotation;
-        DialRow row{rotation, DialFrequency(inputs, analysis.ideal.C1, analysis.ideal.C2, turned), std::nullopt};
+        DialRow row{rotation, DialOrNaN(inputs, analysis.ideal.C1, analysis.ideal.C2, turned), std::nullopt};
         if (analysis.standard)
-            row.standard = DialFrequency(inputs, analysis.standard->C1, analysis.standard->C2, turned);
+            row.standard = DialOrNaN(inputs, analysis.standard->C1, analysis.standard->C2, turned);
         analysis.dial.push_back(row);
     }
     return analysis;

@@ -68,6 +68,8 @@ ToleranceSpread SpreadOf(const TuningInputs &inputs, double C1, double C2, doubl
 // A straight-line-capacitance capacitor at a rotation from 0 (C3 = CMax) to 1 (C3 = CMin).
 double DialFrequency(const TuningInputs &inputs, double C1, double C2, double rotation);
 
+// A frequency is NaN where the tank has no resonance at that rotation: only parts no circuit
+// has lead there, such as a capacitor entered upside down against its band.
 struct DialRow {
     int rotation = 0;                // percent: 0, 10, …, 100
     double ideal = 0;                // kHz, with the ideal C1 and C2
@@ -85,9 +87,9 @@ struct PartsAnalysis {
     Series series = Series::E12;           // the series asked for, with or without a pair
 };
 
-// Solves, then analyses. Throws as the solver does, with the solver's one call of the
-// math-error reporter and no more; past the solver, only where a frequency of the dial or the
-// spread cannot be formed (parts no circuit has, such as a negative coil). tolerancePercent
+// Solves, then analyses. Throws exactly what the solver throws, with the solver's calls of the
+// math-error reporter and no more; past the solver nothing fails. A standard pair whose
+// tolerance corners leave the tank without resonance is not offered. tolerancePercent
 // defaults to the series'.
 PartsAnalysis AnalyseParts(const TuningInputs &inputs, Series series = Series::E12,
                            std::optional<double> tolerancePercent = std::nullopt);

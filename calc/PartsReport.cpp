@@ -50,6 +50,8 @@ std::string Shortest(double value)
 // Not the C library's printf: the window runs under the user's locale, and this text does not.
 std::string Decimal(double value, int decimals)
 {
+    if (std::isnan(value)) // no resonance there
+        return "—";
     const double magnitude = std::fabs(value);
     const bool fixed = value == 0 || (magnitude >= std::pow(10.0, 1 - decimals) && magnitude < FixedBelow);
     return WithDecimalComma(fixed ? Chars(value, std::chars_format::fixed, decimals)

@@ -440,6 +440,16 @@ TEST(Dial, ElevenRowsIdealAndStandard)
     EXPECT_EQ(calc::DialFrequency(Example, 1000, 330, 0.5), analysis.dial[5].standard);
 }
 
+// The ends of the travel are CMax and CMin exactly, even where CMin is lost beside CMax.
+TEST(Dial, EndsOfTheTravelExact)
+{
+    const TuningInputs farApart{500, 600, 1e-100, 365, 200, 0};
+    for (const double C2 : {0.0, 330.0}) {
+        EXPECT_EQ(calc::DialFrequency(farApart, 1000, C2, 0), calc::TankFrequency(farApart, 1000, C2, 365));
+        EXPECT_EQ(calc::DialFrequency(farApart, 1000, C2, 1), calc::TankFrequency(farApart, 1000, C2, 1e-100));
+    }
+}
+
 // --- the whole analysis ---
 
 TEST(AnalyseParts, WorkedExample)
@@ -486,6 +496,44 @@ TEST(AnalyseParts, NoStandardPairForANegativeResult)
         EXPECT_TRUE(Near(analysis.allowedL1->Min, c.allowedMin, 1e-10));
         EXPECT_TRUE(Near(analysis.allowedL1->Max, c.allowedMax, 1e-10));
     }
+}
+
+// A capacitor entered upside down against its band: the solver answers, and the tank then
+// has no resonance at 20 % of the travel. The analysis shows the gap instead of failing.
+TEST(AnalyseParts, NoResonanceOnTheDialIsAGapNotAFailure)
+{
+    const TuningInputs upsideDown{500, 600, 6410, 365, 200, 0};
+    const double expected[] = {500.0, 444.456436337, NAN, 898.938172316, 690.900078192, 646.303640208,
+                               626.694395637, 615.652425605, 608.566667579, 603.633042921, 600.0};
+    const calc::PartsAnalysis analysis = calc::AnalyseParts(upsideDown);
+    EXPECT_TRUE(Near(analysis.ideal.C1, 381.66524710912674));
+    EXPECT_TRUE(Near(analysis.ideal.C2, -1912.5655065313959));
+    ASSERT_EQ(analysis.dial.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        if (std::isnan(expected[i]))
+            EXPECT_TRUE(std::isnan(analysis.dial[i].ideal)) << analysis.dial[i].rotation << " %";
+        else
+            EXPECT_TRUE(Near(analysis.dial[i].ideal, expected[i], 1e-10)) << analysis.dial[i].rotation << " %";
+    }
+    EXPECT_EQ(FailureOf([&] { calc::DialFrequency(upsideDown, analysis.ideal.C1, analysis.ideal.C2, 0.2); }),
+              calc::message::InvalidOperation);
+}
+
+// Against a negative C4, a 99 % tolerance leaves the low corners without resonance: the pair
+// is nearest, but not offered.
+TEST(AnalyseParts, PairWhoseCornersLoseResonanceNotOffered)
+{
+    TuningInputs in = Example;
+    in.C4 = -10;
+    const calc::PartsAnalysis analysis = calc::AnalyseParts(in, Series::E12, 99);
+    ASSERT_TRUE(calc::NearestStandardPair(in, analysis.ideal, Series::E12));
+    EXPECT_FALSE(analysis.standard);
+    EXPECT_FALSE(analysis.spread);
+    for (const calc::DialRow &row : analysis.dial)
+        EXPECT_FALSE(row.standard);
+    const calc::StandardPair pair = *calc::NearestStandardPair(in, analysis.ideal, Series::E12);
+    EXPECT_EQ(FailureOf([&] { calc::SpreadOf(in, pair.C1, pair.C2, 99); }), calc::message::InvalidOperation);
+    EXPECT_TRUE(calc::AnalyseParts(in, Series::E12, 10).standard);
 }
 
 // The same failure as the solver's, and the square root's report no more often than once.

@@ -163,6 +163,22 @@ void ExpectStandardColumnsAligned(const std::vector<std::string> &lines)
     }
 }
 
+// Where the tank has no resonance the dial shows a dash, and the JSON null.
+TEST(PartsReportText, DialGapShownAsADash)
+{
+    const calc::PartsAnalysis analysis = calc::AnalyseParts({500, 600, 6410, 365, 200, 0});
+    const std::vector<std::string> lines = LinesOf(calc::PartsReportText(analysis));
+    const std::size_t first = IndexOf(lines, "Шкала прямоемкостного конденсатора") + 2;
+    ASSERT_LT(first + 3, lines.size());
+    std::istringstream words(lines[first + 2]);
+    std::string rotation, percent, ideal;
+    words >> rotation >> percent >> ideal;
+    EXPECT_EQ(rotation + percent + ideal, "20%—");
+    EXPECT_EQ(Columns(lines[first + 2]), Columns(lines[first + 1]));
+    const std::string json = calc::PartsReportJson(analysis);
+    EXPECT_NE(json.find("{\"rotation\": 20, \"ideal\": null, \"standard\": null}"), std::string::npos) << json;
+}
+
 // Any design, however odd its numbers, fits a terminal of 80 columns.
 TEST(PartsReportText, EveryLineWithinEightyColumns)
 {
