@@ -24,13 +24,12 @@ double RoundStep(double least, double base)
         }
 }
 
-std::optional<DialScaleMarks> ScaleOf(const calc::TuningInputs &inputs, double C1, double C2, const DialSteps &steps)
+// The ends come from the analysis, which has no frequency where the tank has no resonance:
+// a pair with both ends resonating resonates all the way between them.
+std::optional<DialScaleMarks> ScaleOf(const calc::TuningInputs &inputs, double C1, double C2, double low,
+                                      double high, const DialSteps &steps)
 {
-    if (!(C1 > 0 && C2 >= 0))
-        return std::nullopt;
-    const double low = calc::DialFrequency(inputs, C1, C2, 0);
-    const double high = calc::DialFrequency(inputs, C1, C2, 1);
-    if (!std::isfinite(low) || !std::isfinite(high) || !(low < high))
+    if (!(C1 > 0 && C2 >= 0) || !std::isfinite(low) || !std::isfinite(high) || !(low < high))
         return std::nullopt;
     if ((high - low) / steps.mark > MostMarks)
         return std::nullopt;
@@ -92,8 +91,13 @@ DialFace DialFaceOf(const calc::PartsAnalysis &analysis)
     const auto steps = DialStepsFor(analysis.inputs.FreqMax - analysis.inputs.FreqMin);
     if (!steps)
         return face;
-    face.ideal = ScaleOf(analysis.inputs, analysis.ideal.C1, analysis.ideal.C2, *steps);
-    if (analysis.standard)
-        face.standard = ScaleOf(analysis.inputs, analysis.standard->C1, analysis.standard->C2, *steps);
+    if (analysis.dial.empty())
+        return face;
+    const calc::DialRow &first = analysis.dial.front();
+    const calc::DialRow &last = analysis.dial.back();
+    face.ideal = ScaleOf(analysis.inputs, analysis.ideal.C1, analysis.ideal.C2, first.ideal, last.ideal, *steps);
+    if (analysis.standard && first.standard && last.standard)
+        face.standard = ScaleOf(analysis.inputs, analysis.standard->C1, analysis.standard->C2, *first.standard,
+                                *last.standard, *steps);
     return face;
 }

@@ -33,7 +33,8 @@ struct DialScaleMarks {
 };
 
 // Both scales of an analysis, with the same steps; a pair that is no real part (C1 ≤ 0 or
-// C2 < 0) or absent has no scale.
+// C2 < 0), absent, or without resonance at an end of the dial has no scale. Throws nothing
+// for an analysis that AnalyseParts made.
 struct DialFace {
     std::optional<DialScaleMarks> ideal;
     std::optional<DialScaleMarks> standard;

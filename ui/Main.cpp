@@ -126,7 +126,7 @@ void TForm_Main::ButtonCloseClick() { close(); }
 
 // Parts can be bought for C1 > 0 and C2 ≥ 0 only; an open parts window follows every
 // completed calculation all the same, and says why it has no parts for one. Its analysis
-// is guarded on its own: a failure there is reported and Run goes on as designed.
+// fails only where the solver does, and the solver has just succeeded.
 void TForm_Main::KeepCompletedCalculation(const calc::TuningResult &result)
 {
     const calc::TuningInputs inputs{TuningValues.FreqMin, TuningValues.FreqMax, TuningValues.CMin,
@@ -135,7 +135,7 @@ void TForm_Main::KeepCompletedCalculation(const calc::TuningResult &result)
     if (result.C1 > 0 && result.C2 >= 0)
         PartsInputs = inputs;
     if (FormParts && FormParts->isVisible())
-        RunGuarded([&] { FormParts->Follow(inputs); });
+        FormParts->Follow(inputs);
 }
 
 // The right button anywhere on the client area: the labels and buttons leave the request to the window.

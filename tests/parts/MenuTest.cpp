@@ -157,9 +157,9 @@ TEST_F(PartsWindowTest, MainWindowKeepsItsTabOrderBesideTheOpenWindow)
     EXPECT_TRUE(Parts()->isVisible());
 }
 
-// A capacitor range typed the wrong way round solves to C2 < 0, a dial no circuit has: the
-// open window reports it, and Run still ends as designed, disabled with its results shown.
-TEST_F(PartsWindowTest, FollowingACalculationWithoutADialReportsItAndRunEnds)
+// A capacitor range typed the wrong way round solves to C2 < 0, a tank that has no resonance
+// over part of the dial: the window follows it with no parts and no dial, and Run ends as designed.
+TEST_F(PartsWindowTest, FollowingACalculationWithoutADial)
 {
     Calculate(TypicalInputs);
     ASSERT_NE(OpenPartsByKeys(), nullptr);
@@ -168,17 +168,12 @@ TEST_F(PartsWindowTest, FollowingACalculationWithoutADialReportsItAndRunEnds)
     const calc::TuningResult result = calc::SolveTuningUnit(InputsOf(swapped));
     ASSERT_LT(result.C2, 0);
 
-    Button("ButtonFreq")->setFocus();
-    PressFocused({Retype(FormFreq, {swapped[0], swapped[1]})});
-    PressFocused({Retype(CVar, {swapped[2], swapped[3]})});
-    PressFocused({Retype(FormL1, {swapped[4]})});
-    PressFocused({Retype(FormC4, {swapped[5]})});
-    BoxSeen error;
-    PressFocused({Acknowledge(&error)});
-    EXPECT_EQ(error.text, "Invalid floating point operation.");
+    Calculate(swapped);
     EXPECT_EQ(Label("MainLabelC1")->text(), QString::number(result.C1Shown));
     EXPECT_EQ(Label("MainLabelC2")->text(), QString::number(result.C2Shown));
     EXPECT_FALSE(Button("MainButtonRun")->isEnabled());
-    EXPECT_EQ(Text("PartsLabelC4"), "100") << "the window keeps the analysis it could make";
-    EXPECT_EQ(Text("PartsLabelCVar"), "10 … 365");
+    EXPECT_EQ(Text("PartsLabelCVar"), "5000 … 100");
+    EXPECT_EQ(Text("PartsLabelIdealC2"), QString::number(result.C2Shown));
+    EXPECT_EQ(Text("PartsLabelStandardC1"), "—");
+    EXPECT_EQ(Control("PartsDial")->accessibleDescription(), "—") << "no scale drawn";
 }
