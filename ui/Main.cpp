@@ -95,6 +95,10 @@ void TForm_Main::MainButtonRunClick()
         ShowInformation(QString::fromUtf8(C4TooLargeMessage));
     TuningValues.C1 = 0;
     TuningValues.C2 = 0;
+    // Qt would pass the focus of a disabled button on to "Очистить", where a bounced Space
+    // would wipe every input; the window keeps the keyboard with no control focused, and
+    // Tab or Backtab lead back into the tab order.
+    ui.MainButtonRun->clearFocus();
     ui.MainButtonRun->setEnabled(false);
 }
 
