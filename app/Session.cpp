@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 #include <cfenv>
 
@@ -30,6 +32,17 @@ public:
     }
 };
 
+// Qt's own texts, such as the fields' context menu, in Russian like the rest of the
+// program, whatever the user's locale; where the translation is not installed they stay English.
+void LoadQtTextsInRussian(QApplication &application)
+{
+    auto *translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 } // namespace
 
 char DecimalSeparatorOf(const QLocale &locale)
@@ -49,6 +62,7 @@ void SetUpApplication(QApplication &application)
     QApplication::setApplicationVersion(QStringLiteral(TUNER_VERSION));
     QApplication::setWindowIcon(ApplicationIcon());
     QApplication::setStyle(CreateApplicationStyle());
+    LoadQtTextsInRussian(application);
 
     TakeDecimalSeparatorFromSystem();
     application.installEventFilter(new LocaleWatcher(&application));
