@@ -208,7 +208,7 @@ TEST_F(MainWindowTest, AfterRunAStrayKeyDoesNothingAndTabLeadsBack)
     EnterInputs(TypicalInputs);
     PressFocused();
     ASSERT_EQ(Label("MainLabelC1")->text(), "982");
-    EXPECT_EQ(Focused(), nullptr);
+    EXPECT_EQ(Focused(), Form_Main) << "a control kept the focus";
 
     // A bounced Space or Enter must not reach "Очистить".
     Key(Qt::Key_Space);
