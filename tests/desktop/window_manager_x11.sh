@@ -90,10 +90,12 @@ take_origin() {
 
 results_shown() { [ "$(colour_in $Green "${C1Area[@]}" | cut -d' ' -f1)" -gt 0 ]; }
 
-# A dialog on its second showing: the fields keep their texts and OK its focus, so Enter confirms.
+# A dialog on its second showing, opened once every earlier key has been handled: the
+# results are still shown, the fields keep their texts and OK its focus, so Enter confirms.
 reconfirm() {
   local title=$1
   open_dialog "$title"
+  results_shown || fail "the results were wiped before \"$title\" showed again"
   expect_designed "$title" "second showing"
   expect_hints "$title"
   keys Return
@@ -135,7 +137,6 @@ keys space Return
 [ "$(xdotool getwindowfocus)" = "$MainWindow" ] || fail "the main window lost the keyboard after Run"
 keys Tab # Tab enters the tab order at "Диапазон перестройки контура"
 reconfirm "$Band"
-results_shown || fail "the results were wiped after Run"
 echo "a second Space and an Enter after Run did nothing"
 reconfirm "$Capacitor"
 reconfirm "$Coil"
