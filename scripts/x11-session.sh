@@ -24,13 +24,14 @@ start_x() {
   Screen=$fbdir/Xvfb_screen0
 }
 
-# A real window manager (openbox) on the display, once it has announced itself on the root window.
+# A real window manager on the display, openbox unless $WindowManager names another
+# command line, once it has announced itself on the root window.
 start_wm() {
-  openbox --sm-disable >"$1/wm.log" 2>&1 &
+  ${WindowManager:-openbox --sm-disable} >"$1/wm.log" 2>&1 &
   WmPid=$!
   local deadline=$((SECONDS + WaitSeconds))
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    ((SECONDS < deadline)) || fail "openbox did not start within $WaitSeconds s: $(cat "$1/wm.log")"
+    ((SECONDS < deadline)) || fail "the window manager did not start within $WaitSeconds s: $(cat "$1/wm.log")"
     sleep 0.1
   done
 }

@@ -145,8 +145,12 @@ keys space
 wait_colour $Green "${C1Area[@]}" >/dev/null
 
 # Minimize and restore; a dialog opened afterwards shows the program has handled the restore.
-xdotool windowminimize --sync "$MainWindow"
-xprop -id "$MainWindow" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN || fail "the main window was not minimized"
+xdotool windowminimize "$MainWindow"
+deadline=$((SECONDS + WaitSeconds))
+until xprop -id "$MainWindow" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; do
+  ((SECONDS < deadline)) || fail "the main window was not minimized within $WaitSeconds s"
+  sleep 0.05
+done
 xdotool windowactivate --sync "$MainWindow" 2>/dev/null
 keys Tab space
 wait_window "$Band" >/dev/null
