@@ -4,5 +4,5 @@
 
 TEST(ApplicationVersion, IsTheReleaseNumber)
 {
-    EXPECT_EQ(QApplication::applicationVersion(), "1.0.0.0");
+    EXPECT_EQ(QApplication::applicationVersion().toStdString(), "1.0.0.0");
 }
