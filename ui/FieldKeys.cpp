@@ -15,7 +15,7 @@ bool IsEnter(const QKeyEvent &key) { return key.key() == Qt::Key_Return || key.k
 
 int VirtualKeyOf(const QKeyEvent &key) { return IsEnter(key) ? VirtualKeyReturn : VirtualKeyNone; }
 
-// Some platforms attach DEL to the Delete key; here it types nothing, and only edits.
+// Some platforms attach DEL to the Delete key; in these fields it types nothing, it only deletes.
 QString TypedText(const QKeyEvent &key) { return key.key() == Qt::Key_Delete ? QString() : key.text(); }
 
 class FieldKeyRouter : public QObject {
