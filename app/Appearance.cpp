@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QProxyStyle>
+#include <QtMath>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
@@ -71,8 +72,10 @@ private:
         const std::optional<QMargins> native = RequestFrameExtents(handle);
         if (!native)
             return handle->frameMargins();
+        // Rounded up where the device pixels do not divide evenly: a window that must fit
+        // the screen may come out a pixel smaller, never larger.
         const qreal ratio = handle->devicePixelRatio();
-        const auto scaled = [ratio](int pixels) { return qRound(pixels / ratio); };
+        const auto scaled = [ratio](int pixels) { return qCeil(pixels / ratio); };
         return {scaled(native->left()), scaled(native->top()), scaled(native->right()), scaled(native->bottom())};
     }
 

@@ -151,7 +151,13 @@ until xprop -id "$MainWindow" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; do
   ((SECONDS < deadline)) || fail "the main window was not minimized within $WaitSeconds s"
   sleep 0.05
 done
-xdotool windowactivate --sync "$MainWindow" 2>/dev/null
+xdotool windowactivate "$MainWindow" 2>/dev/null
+deadline=$((SECONDS + WaitSeconds))
+until xwininfo -id "$MainWindow" | grep -q 'Map State: IsViewable'; do
+  ((SECONDS < deadline)) || fail "the main window was not restored within $WaitSeconds s"
+  sleep 0.05
+done
+focus "$MainWindow"
 keys Tab space
 wait_window "$Band" >/dev/null
 expect_designed "$MainTitle" "after minimize and restore"
