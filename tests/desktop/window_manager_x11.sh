@@ -3,7 +3,8 @@
 # size and place, frame included, on its first and second showing and after minimize and
 # restore; the title-bar hints each window gives; no control focused after Run, so a second
 # Space or an Enter does nothing; Qt's own options ignored; windows kept inside small or
-# scaled screens. Usage: window_manager_x11.sh path/to/tuner
+# scaled screens. Usage: window_manager_x11.sh path/to/tuner; WindowManager=metacity (or another
+# command line) runs it under another window manager.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/x11-session.sh"
