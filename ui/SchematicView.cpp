@@ -2,16 +2,18 @@
 
 #include "ui/Schematic.h"
 
+#include <QEvent>
 #include <QPixmap>
 
 SchematicView::SchematicView(QWidget *parent) : QLabel(parent) { Render(); }
 
-// The window may move to a screen of another ratio: the next paint draws for that one.
-void SchematicView::paintEvent(QPaintEvent *event)
+// Qt 6.4 tells a widget of its window's move to another screen, and so of a new device pixel
+// ratio, only by this event; it reaches every widget of the window.
+bool SchematicView::event(QEvent *event)
 {
-    if (pixmap().devicePixelRatio() != devicePixelRatioF())
+    if (event->type() == QEvent::ScreenChangeInternal && pixmap().devicePixelRatio() != devicePixelRatioF())
         Render();
-    QLabel::paintEvent(event);
+    return QLabel::event(event);
 }
 
 void SchematicView::Render() { setPixmap(QPixmap::fromImage(SchematicBitmap(devicePixelRatioF()))); }
