@@ -44,8 +44,8 @@ void SetUpInputDialog(Dialog *dialog, DesignedPlace place, QPushButton *ok, void
 {
     SetUpInputDialog(dialog, place, ok);
     QObject::connect(ok, &QPushButton::clicked, dialog, Guarded(dialog, okClick));
-    for (const FieldKeyDown<Dialog> &field : fields)
-        RouteFieldKeys(field.field, dialog, field.keyDown, keyPress);
+    for (const FieldKeyDown<Dialog> &entry : fields)
+        RouteFieldKeys(entry.field, dialog, entry.keyDown, keyPress);
 }
 
 // Shows the dialog modally, then reads its fields' texts, however it closed.

@@ -7,8 +7,8 @@
 
 SchematicView::SchematicView(QWidget *parent) : QLabel(parent) { Render(); }
 
-// Qt 6.4 tells a widget of its window's move to another screen, and so of a new device pixel
-// ratio, only by this event; it reaches every widget of the window.
+// A widget learns from this event, sent to every widget of the window, that the window moved to
+// another screen and so may have another device pixel ratio (Qt 6.4 has no event for the ratio).
 bool SchematicView::event(QEvent *event)
 {
     if (event->type() == QEvent::ScreenChangeInternal && pixmap().devicePixelRatio() != devicePixelRatioF())

@@ -21,8 +21,8 @@
 
 namespace {
 
-// Armed by a test on its own thread: the next allocation there with new fails, as when
-// memory runs out.
+// Showing the error box fails only as allocating fails. Armed, the next allocation with new
+// on this thread fails, as when memory runs out.
 thread_local bool failNextAllocation = false;
 
 } // namespace
