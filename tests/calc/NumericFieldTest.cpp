@@ -194,9 +194,9 @@ TEST_F(TextToValue, HugeTextsTakeLinearTime)
 
 TEST(IsNumericKey, ExactlyDigitsCommaAndPoint)
 {
-    const auto passes = [](char32_t c) { return (c >= U'0' && c <= U'9') || c == U',' || c == U'.'; };
+    const std::u32string accepted = U"0123456789,.";
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-        if (calc::IsNumericKey(c) != passes(c)) {
+        if (calc::IsNumericKey(c) != (accepted.find(c) != std::u32string::npos)) {
             ADD_FAILURE() << "code " << static_cast<std::uint32_t>(c);
             return;
         }

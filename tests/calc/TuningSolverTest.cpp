@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,7 +90,7 @@ TEST_F(TuningSolver, Results)
         const char *name;
         Inputs in;
         double C1, C2; // expected, to 1e-4 relative
-        std::optional<std::int64_t> C1Shown, C2Shown;
+        std::int64_t C1Shown, C2Shown;
         bool C4TooLarge;
     };
     const Case cases[] = {
@@ -100,16 +99,19 @@ TEST_F(TuningSolver, Results)
         {"negative C1 warns, truncated toward zero", WithC4(520), -12.925, 4.0009, -12, 4, true},
         {"C1 just above zero", WithC4(506.3), 0.30618, -10.306, 0, -10, false},
         {"C1 just below zero warns though shown as 0", WithC4(507), -0.39365, -9.6054, 0, -9, true},
-        {"results beyond 32 bits shown whole", Scaled(Example, 1e7), 982.76e7, 328.56e7, {}, {}, false},
-        {"negative beyond 32 bits shown whole", Scaled(WithC4(520), 1e9), -12.925e9, 4.0009e9, {}, {}, true},
+        // Worked out at 60 digits from the same doubles: 9827611233.2089…, 3285570231.5473…
+        {"results beyond 32 bits shown whole", Scaled(Example, 1e7), 982.76e7, 328.56e7, 9827611233, 3285570231, false},
+        // and −12924929583.9557…, 4000853771.7013…
+        {"negative beyond 32 bits shown whole", Scaled(WithC4(520), 1e9), -12.925e9, 4.0009e9, -12924929583,
+         4000853771, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const calc::TuningResult r = Solve(c.in);
         EXPECT_NEAR(r.C1, c.C1, std::fabs(c.C1) * 1e-4);
         EXPECT_NEAR(r.C2, c.C2, std::fabs(c.C2) * 1e-4);
-        EXPECT_EQ(r.C1Shown, c.C1Shown.value_or(r.C1Shown));
-        EXPECT_EQ(r.C2Shown, c.C2Shown.value_or(r.C2Shown));
+        EXPECT_EQ(r.C1Shown, c.C1Shown);
+        EXPECT_EQ(r.C2Shown, c.C2Shown);
         EXPECT_EQ(static_cast<double>(r.C1Shown), std::trunc(r.C1));
         EXPECT_EQ(static_cast<double>(r.C2Shown), std::trunc(r.C2));
         EXPECT_EQ(r.C4TooLarge, c.C4TooLarge);
