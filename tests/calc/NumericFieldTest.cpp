@@ -29,7 +29,7 @@ std::string Outcome(const std::string &text)
     try {
         return Digits(calc::TextToValue(text));
     } catch (const calc::Failure &failure) {
-        return failure.what();
+        return failure.Message();
     }
 }
 
@@ -164,8 +164,7 @@ TEST_F(TextToValue, EmbeddedNulFails)
         calc::TextToValue(text);
         ADD_FAILURE() << "converted";
     } catch (const calc::Failure &failure) {
-        // what() is a C string: it ends at the NUL.
-        EXPECT_STREQ(failure.what(), NotANumber(text).c_str());
+        EXPECT_EQ(failure.Message(), NotANumber(text)); // whole, past the NUL
     }
 }
 

@@ -1,19 +1,19 @@
 #include "calc/Failure.h"
+#include "calc/SolverPaths.h"
 #include "calc/TuningSolver.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-struct Inputs {
-    double FreqMin, FreqMax, CMin, CMax, L1, C4;
-};
+using Inputs = calc::TuningInputs;
 
 calc::TuningResult Solve(const Inputs &in)
 {
@@ -25,7 +25,7 @@ std::string FailureOf(const Inputs &in)
     try {
         Solve(in);
     } catch (const calc::Failure &failure) {
-        return failure.what();
+        return failure.Message();
     }
     return "no failure";
 }
@@ -46,11 +46,38 @@ double C4ZeroingXs(double FreqMax, double L1)
 // Every test leaves the solver as it found it: no reporter.
 class TuningSolver : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        calc::SetMathErrorReporter([this](const std::string &text) { reported.push_back(text); });
-    }
+    void SetUp() override { RecordReports(reported); }
     void TearDown() override { calc::SetMathErrorReporter({}); }
+
+    static void RecordReports(std::vector<std::string> &into)
+    {
+        calc::SetMathErrorReporter([&into](const std::string &text) { into.push_back(text); });
+    }
+
+    // The fast path, with the checked one behind it, and the checked path alone: the same
+    // results to the last bit, or the same failure, after the same reports.
+    void ExpectBothPathsAgree(const Inputs &in)
+    {
+        const auto outcome = [&in](auto solve) {
+            std::vector<std::string> reports;
+            RecordReports(reports);
+            std::ostringstream written;
+            written << std::hexfloat;
+            try {
+                const calc::TuningResult r = solve(in);
+                written << r.C1 << ' ' << r.C2 << ' ' << r.C1Shown << ' ' << r.C2Shown << ' ' << r.C4TooLarge;
+            } catch (const calc::Failure &failure) {
+                written << "failure " << failure.Message();
+            }
+            for (const std::string &report : reports)
+                written << ", " << report;
+            return written.str();
+        };
+        const std::string fast = outcome([](const calc::TuningInputs &i) { return calc::SolveTuningUnit(i); });
+        const std::string checked = outcome(calc::detail::SolveChecked);
+        RecordReports(reported);
+        EXPECT_EQ(fast, checked);
+    }
 
     std::vector<std::string> reported;
 };
@@ -115,6 +142,7 @@ TEST_F(TuningSolver, Results)
         EXPECT_EQ(static_cast<double>(r.C1Shown), std::trunc(r.C1));
         EXPECT_EQ(static_cast<double>(r.C2Shown), std::trunc(r.C2));
         EXPECT_EQ(r.C4TooLarge, c.C4TooLarge);
+        ExpectBothPathsAgree(c.in);
     }
     EXPECT_TRUE(reported.empty());
 }
@@ -161,6 +189,7 @@ TEST_F(TuningSolver, Failures)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FailureOf(c.in), c.message);
+        ExpectBothPathsAgree(c.in);
     }
     EXPECT_TRUE(reported.empty());
 }
@@ -169,6 +198,7 @@ TEST_F(TuningSolver, NegativeRootIsReportedOnceThenInvalid)
 {
     EXPECT_EQ(FailureOf(UpsideDown()), calc::message::InvalidOperation);
     EXPECT_EQ(reported, std::vector<std::string>{"sqrt: DOMAIN error"});
+    ExpectBothPathsAgree(UpsideDown());
 }
 
 TEST_F(TuningSolver, NegativeRootWithoutReporterIsInvalid)
