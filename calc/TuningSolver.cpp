@@ -159,8 +159,11 @@ TuningResult Shown(Picofarads p)
 void SetMathErrorReporter(MathErrorReporter reporter) { Reporter() = std::move(reporter); }
 
 // The steps unchecked first; only when a fault may have happened, again, stopping at it.
-TuningResult SolveTuningUnit(const TuningInputs &in)
+// This form holds the body, so that the fast path keeps its inputs in registers.
+TuningResult SolveTuningUnit(double FreqMin, double FreqMax, double CMin, double CMax,
+                             double L1, double C4)
 {
+    const TuningInputs in{FreqMin, FreqMax, CMin, CMax, L1, C4};
     PlainArithmetic plain;
     const Picofarads p = Capacitors(plain, in);
     if (plain.divisors == 0 && Truncatable(p.C1) && Truncatable(p.C2))
@@ -168,10 +171,9 @@ TuningResult SolveTuningUnit(const TuningInputs &in)
     return detail::SolveChecked(in);
 }
 
-TuningResult SolveTuningUnit(double FreqMin, double FreqMax, double CMin, double CMax,
-                             double L1, double C4)
+TuningResult SolveTuningUnit(const TuningInputs &in)
 {
-    return SolveTuningUnit(TuningInputs{FreqMin, FreqMax, CMin, CMax, L1, C4});
+    return SolveTuningUnit(in.FreqMin, in.FreqMax, in.CMin, in.CMax, in.L1, in.C4);
 }
 
 } // namespace calc
