@@ -8,7 +8,8 @@ namespace {
 
 constexpr QPoint DesignedPosition{156, 180};
 constexpr QSize OuterSize{420, 135};
-// A caption and nothing else: no system menu, no close box.
+// A caption and nothing else: no system menu, no close box (PlaceWindow asks the window
+// manager for such a bar, as these flags alone cannot).
 constexpr Qt::WindowFlags TitleBarButtons = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 } // namespace
