@@ -30,7 +30,7 @@ public:
 // is mapped the keeper asks the window manager what frame it will get and fits the client
 // area to the outer size, so the window appears at its size and does not jump later; a
 // size the user gives the window stays while the frame stays the same. The frame goes to
-// the designed position, or where the window would not fit the screen's available area,
+// the designed position, or where the user last moved it, or where the window would not fit the screen's available area,
 // just far enough from it to fit, its top-left corner kept in view first.
 class ShowingKeeper : public QObject {
 public:
@@ -42,8 +42,13 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // A spontaneous Show is the window system's (a restore after minimizing), not a new showing.
-        if (watched == window && event->type() == QEvent::Show && !event->spontaneous() && window->windowHandle())
+        if (watched != window || event->spontaneous())
+            return false;
+        if (event->type() == QEvent::Show && window->windowHandle())
             Prepare(window->windowHandle());
+        // A place the user moved the window to is where it shows next time.
+        if (event->type() == QEvent::Hide)
+            position = window->geometry().topLeft() - QPoint(fittedFrame.left(), fittedFrame.top());
         return false;
     }
 

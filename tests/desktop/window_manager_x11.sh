@@ -142,8 +142,30 @@ echo "a second Space and an Enter after Run did nothing"
 reconfirm "$Capacitor"
 reconfirm "$Coil"
 reconfirm "$Tank"
+# A dialog the user moved shows again where it was left.
+keys shift+Tab shift+Tab # from Run back to the coil's button
+open_dialog "$Coil"
+coil=$(wait_window "$Coil")
+xdotool windowmove --sync "$coil" 300 260
+read -r -a moved <<<"$(outer_of "$coil")"
+((moved[0] != 184 || moved[1] != 190)) || fail "\"$Coil\" did not move"
+keys Return
+wait_gone "$Coil"
+focus "$MainWindow"
+keys shift+Tab
+open_dialog "$Coil"
+read -r -a again <<<"$(outer_of "$(wait_window "$Coil")")"
+for i in 0 1 2 3; do
+  within_one "${again[i]}" "${moved[i]}" || fail "\"$Coil\" moved to ${moved[*]} showed again at ${again[*]}"
+done
+echo "\"$Coil\" moved to ${moved[*]}, shown again there"
+keys Return
+wait_gone "$Coil"
+focus "$MainWindow"
+keys Tab # on to Run
 keys space
 wait_colour $Green "${C1Area[@]}" >/dev/null
+
 
 # Minimize and restore; a dialog opened afterwards shows the program has handled the restore.
 xdotool windowminimize "$MainWindow"
