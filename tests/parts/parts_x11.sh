@@ -10,16 +10,9 @@ PartsTitle="Подбор деталей"
 CloseButton=(542 486) # the middle of the parts window's "Закрыть", in its client pixels
 
 work=$(mktemp -d)
-stop_wm() { if [ -n "${WmPid:-}" ]; then kill "$WmPid" 2>/dev/null || true; fi; }
-trap 'stop_wm; stop_all; rm -rf "$work"' EXIT
+trap 'stop_all; rm -rf "$work"' EXIT
 start_x "$work"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-WmPid=$!
-deadline=$((SECONDS + WaitSeconds))
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  ((SECONDS < deadline)) || fail "openbox did not start: $(cat "$work/openbox.log")"
-  sleep 0.1
-done
+start_wm "$work"
 start_tuner "$1"
 # Under a window manager the client area's place on the screen is what xwininfo tells.
 client_origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'; }
