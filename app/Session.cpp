@@ -3,13 +3,16 @@
 #include "app/Appearance.h"
 #include "app/ApplicationIcon.h"
 #include "app/Reporting.h"
+#include "app/Version.h"
 
 #include "calc/NumericField.h"
 #include "calc/TuningSolver.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 #include <cfenv>
 
@@ -30,6 +33,17 @@ public:
     }
 };
 
+// Qt's own texts, such as the fields' context menu, in Russian like the rest of the
+// program, whatever the user's locale; where the translation is not installed they stay English.
+void LoadQtTextsInRussian(QApplication &application)
+{
+    auto *translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 } // namespace
 
 char DecimalSeparatorOf(const QLocale &locale)
@@ -46,9 +60,10 @@ void SetUpApplication(QApplication &application)
     // floating-point environment is rounding to nearest, with no traps.
     std::fesetround(FE_TONEAREST);
 
-    QApplication::setApplicationVersion(QStringLiteral(TUNER_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(TunerVersion));
     QApplication::setWindowIcon(ApplicationIcon());
     QApplication::setStyle(CreateApplicationStyle());
+    LoadQtTextsInRussian(application);
 
     TakeDecimalSeparatorFromSystem();
     application.installEventFilter(new LocaleWatcher(&application));
