@@ -7,6 +7,7 @@ namespace {
 constexpr double FewestMarks = 10;
 constexpr double MostLabels = 8;
 constexpr double MostMarks = 1000; // a scale far wider than the band is no dial to read
+constexpr double ExactSteps = 0x1p52; // counts of steps up to here are whole doubles
 constexpr double StepFactors[] = {1, 2, 5};
 constexpr int BisectionSteps = 200;
 // The ideal pair's ends are the band edges to rounding: an edge this close to an end is on the dial.
@@ -31,11 +32,12 @@ std::optional<DialScaleMarks> ScaleOf(const calc::TuningInputs &inputs, double C
 {
     if (!(C1 > 0 && C2 >= 0) || !std::isfinite(low) || !std::isfinite(high) || !(low < high))
         return std::nullopt;
-    if ((high - low) / steps.mark > MostMarks)
+    // A band of a few ulps at a high frequency would count steps no double tells apart.
+    if ((high - low) / steps.mark > MostMarks || !(high / steps.mark < ExactSteps))
         return std::nullopt;
     DialScaleMarks scale;
     const auto perLabel = std::lround(steps.label / steps.mark);
-    for (auto k = std::lround(std::ceil(low / steps.mark)); k * steps.mark <= high; ++k)
+    for (auto k = std::llround(std::ceil(low / steps.mark)); k * steps.mark <= high; ++k)
         if (const auto rotation = RotationAt(inputs, C1, C2, k * steps.mark))
             scale.marks.push_back({k * steps.mark, *rotation, k % perLabel == 0});
     scale.lowerEdge = RotationAt(inputs, C1, C2, inputs.FreqMin);

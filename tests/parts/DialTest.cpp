@@ -193,3 +193,15 @@ TEST(DialMarks, NoScaleForPartsOneCannotBuy)
     EXPECT_FALSE(face.ideal);
     EXPECT_FALSE(face.standard);
 }
+
+// A dial at a frequency where its round steps outnumber what a double counts exactly has
+// no marks to draw, and says so at once instead of counting.
+TEST(DialMarks, NoScaleWhereStepsCannotBeCounted)
+{
+    calc::PartsAnalysis far;
+    far.inputs = {1e25, 1e25 + 1e10, 10, 365, 1, 0};
+    far.ideal.C1 = 100;
+    far.ideal.C2 = 10;
+    far.dial = {{0, 1e25, std::nullopt}, {100, 1e25 + 1e10, std::nullopt}};
+    EXPECT_FALSE(DialFaceOf(far).ideal);
+}
