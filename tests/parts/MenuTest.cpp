@@ -60,6 +60,28 @@ TEST_F(PartsWindowTest, MenuItemAvailableOnlyAfterACalculationGivingParts)
     }
 }
 
+// A calculation that fails leaves the results on screen as they were, and so the item and
+// the inputs it works on: those of the last completed calculation.
+TEST_F(PartsWindowTest, FailedCalculationKeepsTheLastCompletedOne)
+{
+    Calculate(TypicalInputs);
+    Button("MainButtonL")->setFocus();
+    PressFocused({Retype(FormL1, {"0"})});
+    PressFocused({Retype(FormC4, {"100"})}); // Run again enabled
+    BoxSeen error;
+    PressFocused({Acknowledge(&error)});
+    ASSERT_EQ(error.text, "Floating point division by zero.");
+    ASSERT_EQ(Label("MainLabelC1")->text(), "982");
+
+    QMenu *menu = OpenMenu(MenuWay::ShiftF10);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(PartsItem(menu)->isEnabled());
+    QTest::keyClick(menu, Qt::Key_Return);
+    ASSERT_NE(Parts(), nullptr);
+    EXPECT_EQ(Text("PartsLabelL1"), "200");
+    EXPECT_EQ(Text("PartsLabelIdealC1"), "982");
+}
+
 TEST_F(PartsWindowTest, NothingOfTheWindowIsMadeBeforeItIsOpened)
 {
     EXPECT_EQ(Form_Main->findChild<QMenu *>(), nullptr);
