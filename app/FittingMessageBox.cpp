@@ -1,8 +1,10 @@
 #include "app/FittingMessageBox.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QWindow>
 
@@ -11,6 +13,8 @@
 namespace {
 
 constexpr QChar Ellipsis = u'…';
+constexpr QChar ZeroWidthSpace = u'\u200B';
+constexpr qsizetype LongestUnbrokenRun = 16;
 
 // A box is laid out in time proportional to its text, so at most this much of a long text is
 // tried; more than this fills no screen.
@@ -22,17 +26,39 @@ qsizetype AvoidSplitPair(const QString &text, qsizetype at)
     return at > 0 && at < text.size() && text[at].isLowSurrogate() ? at - 1 : at;
 }
 
-// Until the window system has framed the box its frame is unknown: the frame of the window
-// it belongs to stands in for it, as the window system frames both alike.
+// Until the window system has framed the box its frame is unknown: the frame of a window
+// of the program already shown stands in for it (its owner's first), as the window system
+// frames them alike.
 QMargins ExpectedFrame(const QWidget *box)
 {
-    const QWidget *owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
-    if (owner && owner->windowHandle())
-        return owner->windowHandle()->frameMargins();
+    QWidgetList candidates = QApplication::topLevelWidgets();
+    if (box->parentWidget())
+        candidates.prepend(box->parentWidget()->window());
+    for (const QWidget *window : candidates)
+        if (window != box && window->isVisible() && window->windowHandle())
+            return window->windowHandle()->frameMargins();
     return {};
 }
 
 } // namespace
+
+// Qt wraps a box's text only between words, and clips a longer word at the box's edge:
+// a long run without a space gets an invisible break opportunity every few characters.
+QString WithBreakOpportunities(const QString &text)
+{
+    QString broken;
+    broken.reserve(text.size() + text.size() / LongestUnbrokenRun + 1);
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > LongestUnbrokenRun && !c.isLowSurrogate()) {
+            broken += ZeroWidthSpace;
+            run = 1;
+        }
+        broken += c;
+    }
+    return broken;
+}
 
 QString ElideMiddle(const QString &text, qsizetype kept)
 {
@@ -51,44 +77,58 @@ FittingMessageBox::FittingMessageBox(Icon icon, const QString &title, const QStr
 }
 
 // QMessageBox sizes itself to its text when it is shown, and is placed on its screen after
-// that; so the text is fitted here, before the base class places the box. Its width Qt bounds
-// by the screen's itself; a longer text only makes it taller.
+// that; so the text is fitted here, before the base class places the box. On a small screen
+// Qt makes the box as wide as the screen, frame not counted: then it is narrowed afterwards.
 void FittingMessageBox::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous()) {
-        qsizetype tooMany = std::min(whole.size(), MostCharactersShown);
-        ShowElided(tooMany);
-        if (!FitsHeight()) {
-            qsizetype fitting = 0;
-            while (tooMany - fitting > 1) {
-                const qsizetype tried = fitting + (tooMany - fitting) / 2;
-                ShowElided(tried);
-                (FitsHeight() ? fitting : tooMany) = tried;
-            }
-            ShowElided(fitting);
+    if (event->spontaneous()) {
+        QMessageBox::showEvent(event);
+        return;
+    }
+    qsizetype tooMany = std::min(whole.size(), MostCharactersShown);
+    ShowElided(tooMany);
+    if (!FitsScreen()) {
+        qsizetype fitting = 0;
+        while (tooMany - fitting > 1) {
+            const qsizetype tried = fitting + (tooMany - fitting) / 2;
+            ShowElided(tried);
+            (FitsScreen() ? fitting : tooMany) = tried;
         }
+        ShowElided(fitting);
     }
     QMessageBox::showEvent(event);
+    if (width() > WidestFitting()) {
+        setFixedSize(WidestFitting(), layout()->totalHeightForWidth(WidestFitting()));
+        const QRect available = screen()->availableGeometry();
+        const QSize outer = size().grownBy(ExpectedFrame(this));
+        move(std::clamp(x(), available.left(), available.left() + available.width() - outer.width()),
+             std::clamp(y(), available.top(), std::max(available.top(), available.top() + available.height() - outer.height())));
+    }
 }
 
-bool FittingMessageBox::FitsHeight() const
+int FittingMessageBox::WidestFitting() const
 {
-    const QScreen *shownOn = screen();
-    return !shownOn || size().grownBy(ExpectedFrame(this)).height() <= shownOn->availableSize().height();
+    const QMargins frame = ExpectedFrame(this);
+    return screen()->availableGeometry().width() - frame.left() - frame.right();
 }
 
-void FittingMessageBox::ShowElided(qsizetype kept) { setText(ElideMiddle(whole, kept)); }
+// The box as Qt has just sized it for its text, narrowed where that is too wide.
+bool FittingMessageBox::FitsScreen() const
+{
+    const int height = width() > WidestFitting() ? layout()->totalHeightForWidth(WidestFitting()) : this->height();
+    const QMargins frame = ExpectedFrame(this);
+    return height + frame.top() + frame.bottom() <= screen()->availableGeometry().height();
+}
 
-// The base class copies title, text and buttons; the text it copies is the whole one.
+void FittingMessageBox::ShowElided(qsizetype kept) { setText(WithBreakOpportunities(ElideMiddle(whole, kept))); }
+
+// Ctrl+C copies the whole text, however much of it the box shows.
 void FittingMessageBox::keyPressEvent(QKeyEvent *event)
 {
-    const QString shown = text();
-    QMessageBox::keyPressEvent(event);
-    if (event->matches(QKeySequence::Copy) && shown != whole) {
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        QString copied = clipboard->text();
-        const qsizetype at = copied.indexOf(shown);
-        if (at >= 0)
-            clipboard->setText(copied.replace(at, shown.size(), whole));
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(whole);
+        event->accept();
+        return;
     }
+    QMessageBox::keyPressEvent(event);
 }

@@ -2,7 +2,8 @@
 
 #include <QMessageBox>
 
-// Shows a middle-elided form of a text, so a long one still makes a box of bounded size.
+// A text longer than `kept` characters as its beginning and its end with "…" between, so
+// that a long one still makes a box of bounded size.
 QString ElideMiddle(const QString &text, qsizetype kept);
 
 // A message box that always fits on its screen with its buttons visible: a text too long
@@ -17,7 +18,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    bool FitsHeight() const;
+    int WidestFitting() const;
+    bool FitsScreen() const;
     void ShowElided(qsizetype kept);
 
     QString whole;

@@ -149,7 +149,7 @@ void ExpectControl(const QDialog *dialog, const ControlDesign &design)
     EXPECT_EQ(TextOf(control), QString::fromUtf8(design.text));
 
     const QFont font = control->font();
-    EXPECT_EQ(font.families().value(0), "MS Sans Serif");
+    EXPECT_EQ(font.families().value(0), "Liberation Sans"); // the stand-in for "MS Sans Serif"
     EXPECT_EQ(font.pixelSize(), WindowFontPixels);
     EXPECT_EQ(font.bold(), design.kind == Kind::Label);
 
