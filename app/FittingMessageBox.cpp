@@ -14,7 +14,9 @@ namespace {
 
 constexpr QChar Ellipsis = u'…';
 constexpr QChar ZeroWidthSpace = u'\u200B';
-constexpr qsizetype LongestUnbrokenRun = 16;
+constexpr qsizetype LongestUnbrokenRun = 32;
+// Room left for the frame when no window of the program has been framed yet.
+constexpr QMargins UnknownFrame{8, 32, 8, 8};
 
 // A box is laid out in time proportional to its text, so at most this much of a long text is
 // tried; more than this fills no screen.
@@ -37,7 +39,7 @@ QMargins ExpectedFrame(const QWidget *box)
     for (const QWidget *window : candidates)
         if (window != box && window->isVisible() && window->windowHandle())
             return window->windowHandle()->frameMargins();
-    return {};
+    return UnknownFrame;
 }
 
 } // namespace
