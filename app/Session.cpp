@@ -3,6 +3,7 @@
 #include "app/Appearance.h"
 #include "app/ApplicationIcon.h"
 #include "app/Reporting.h"
+#include "app/Version.h"
 
 #include "calc/NumericField.h"
 #include "calc/TuningSolver.h"
@@ -46,7 +47,7 @@ void SetUpApplication(QApplication &application)
     // floating-point environment is rounding to nearest, with no traps.
     std::fesetround(FE_TONEAREST);
 
-    QApplication::setApplicationVersion(QStringLiteral(TUNER_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(TunerVersion));
     QApplication::setWindowIcon(ApplicationIcon());
     QApplication::setStyle(CreateApplicationStyle());
 

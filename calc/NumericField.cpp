@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -26,10 +27,34 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     throw Failure("'" + text + "' is not a valid floating point value");
 }
 
-// Up to this many significant digits make an integer that extended precision holds exactly,
-// and so it holds every power of ten up to the second constant.
-constexpr std::size_t ExactDigits = 19;
-constexpr std::int64_t ExactPowerOfTen = 27;
+// 2 to the number of mantissa bits of long double: every integer below it is exact there.
+constexpr long double MantissaLimit = [] {
+    long double limit = 1;
+    for (int bit = 0; bit < std::numeric_limits<long double>::digits; ++bit)
+        limit *= 2;
+    return limit;
+}();
+
+// Integers of up to this many digits are exact both in the 64-bit accumulator and in long double
+// (19 where long double is the 80-bit x87 format).
+constexpr std::size_t ExactDigits = [] {
+    std::size_t digits = 0;
+    long double power = 10;
+    while (power <= MantissaLimit && digits < std::numeric_limits<std::uint64_t>::digits10) {
+        power *= 10;
+        ++digits;
+    }
+    return digits;
+}();
+
+// Powers of ten up to this one are exact in long double: 10^k is 5^k times a power of two
+// (27 for the 80-bit format).
+constexpr std::int64_t ExactPowerOfTen = [] {
+    std::int64_t exponent = 0;
+    for (long double power = 5; power < MantissaLimit; power *= 5)
+        ++exponent;
+    return exponent;
+}();
 
 constexpr std::array<long double, ExactPowerOfTen + 1> PowersOfTen = [] {
     std::array<long double, ExactPowerOfTen + 1> powers{};

@@ -1,6 +1,7 @@
 #include "calc/TuningSolver.h"
 
 #include "calc/Failure.h"
+#include "calc/SolverPaths.h"
 
 #include <cmath>
 #include <limits>
@@ -104,15 +105,15 @@ double BranchCapacitance(Arithmetic &a, double L, double f, double c4)
 }
 
 template <class Arithmetic>
-Picofarads Capacitors(Arithmetic &a, double FreqMin, double FreqMax, double CMin, double CMax, double L1, double C4)
+Picofarads Capacitors(Arithmetic &a, const TuningInputs &in)
 {
     // To SI: H, Hz, F.
-    const double L = a.Mul(L1, MicroHenry);
-    const double fLo = a.Mul(FreqMin, KiloHertz);
-    const double fHi = a.Mul(FreqMax, KiloHertz);
-    const double c4 = a.Mul(C4, PicoFarad);
-    const double ca = a.Mul(CMin, PicoFarad);
-    const double cb = a.Mul(CMax, PicoFarad);
+    const double L = a.Mul(in.L1, MicroHenry);
+    const double fLo = a.Mul(in.FreqMin, KiloHertz);
+    const double fHi = a.Mul(in.FreqMax, KiloHertz);
+    const double c4 = a.Mul(in.C4, PicoFarad);
+    const double ca = a.Mul(in.CMin, PicoFarad);
+    const double cb = a.Mul(in.CMax, PicoFarad);
 
     // Series branch at the lower band edge (C3 = cb), then at the upper (C3 = ca).
     const double Xl = BranchCapacitance(a, L, fLo, c4);
@@ -146,26 +147,28 @@ TuningResult Shown(Picofarads p)
     return result;
 }
 
-// The steps again, now stopping at the fault. Out of line: the common case never needs it.
-[[gnu::noinline]] TuningResult SolveChecked(double FreqMin, double FreqMax, double CMin, double CMax, double L1,
-                                            double C4)
+} // namespace
+
+// Out of line: the common case never needs it.
+[[gnu::noinline]] TuningResult detail::SolveChecked(const TuningInputs &in)
 {
     CheckedArithmetic checked;
-    return Shown(Capacitors(checked, FreqMin, FreqMax, CMin, CMax, L1, C4));
+    return Shown(Capacitors(checked, in));
 }
-
-} // namespace
 
 void SetMathErrorReporter(MathErrorReporter reporter) { Reporter() = std::move(reporter); }
 
+// The steps unchecked first; only when a fault may have happened, again, stopping at it.
+// This form holds the body, so that the fast path keeps its inputs in registers.
 TuningResult SolveTuningUnit(double FreqMin, double FreqMax, double CMin, double CMax,
                              double L1, double C4)
 {
+    const TuningInputs in{FreqMin, FreqMax, CMin, CMax, L1, C4};
     PlainArithmetic plain;
-    const Picofarads p = Capacitors(plain, FreqMin, FreqMax, CMin, CMax, L1, C4);
+    const Picofarads p = Capacitors(plain, in);
     if (plain.divisors == 0 && Truncatable(p.C1) && Truncatable(p.C2))
         return Shown(p);
-    return SolveChecked(FreqMin, FreqMax, CMin, CMax, L1, C4);
+    return detail::SolveChecked(in);
 }
 
 TuningResult SolveTuningUnit(const TuningInputs &in)

@@ -1,51 +1,99 @@
-// Any bytes as a field text. The first byte picks the separator. The conversion either gives
-// a finite double, agreeing with strtod within 1 ulp where both read the text, or fails with
-// the conversion message carrying the text, or with the overflow message.
+// Any bytes as a field text; the first byte picks the separator. An oracle built from the field
+// rules says what the text must give: a value, read by strtod from the text rewritten in C's
+// notation, or the failure with its full message. The conversion must give exactly that; its
+// value may differ by 1 ulp, since it rounds to extended precision before the double is stored.
 #include "calc/Failure.h"
 #include "calc/NumericField.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
+#include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
-[[noreturn]] void Violation(const char *what, const std::string &text)
+[[noreturn]] void Violation(const std::string &what, const std::string &text)
 {
-    std::fprintf(stderr, "%s: '%s' (%zu bytes)\n", what, text.c_str(), text.size());
+    std::fprintf(stderr, "%s: '%s' (%zu bytes)\n", what.c_str(), text.c_str(), text.size());
     std::abort();
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+struct Outcome {
+    bool failed = false;
+    std::string message;
+    double value = 0;
+};
 
-// strtod's reading of a text the conversion accepted, when strtod reads it all: it needs
-// a digit before the exponent and one after the "e". Trailing spaces end both readings.
-std::optional<double> StrtodReading(std::string text, char separator)
+Outcome Failed(std::string message) { return {true, std::move(message)}; }
+
+std::string NotANumber(const std::string &text) { return "'" + text + "' is not a valid floating point value"; }
+
+constexpr int ExponentStop = 500;
+
+// The rules, read left to right: blanks (code 32 only); one optional sign; digits; the separator
+// and more digits; at least one digit or the separator; "E" or "e", an optional sign and digits
+// taken only while the exponent is below 500; blanks; the end. The number must lie within the
+// extended range, and within the double range once stored.
+Outcome Expected(const std::string &text, char separator)
 {
-    const std::size_t mantissaEnd = text.find_first_of("eE");
-    if (text.find_first_of("0123456789") >= mantissaEnd)
-        return std::nullopt;
-    if (mantissaEnd != std::string::npos) {
-        std::size_t digit = mantissaEnd + 1;
-        if (digit < text.size() && (text[digit] == '+' || text[digit] == '-'))
-            ++digit;
-        if (digit >= text.size() || !IsDigit(text[digit]))
-            return std::nullopt;
+    std::string_view rest = text;
+    const auto takeWhile = [&rest](auto pred) {
+        std::size_t n = 0;
+        while (n < rest.size() && pred(rest[n]))
+            ++n;
+        const std::string_view taken = rest.substr(0, n);
+        rest.remove_prefix(n);
+        return taken;
+    };
+    const auto takeOne = [&rest](std::string_view of) {
+        if (rest.empty() || of.find(rest.front()) == std::string_view::npos)
+            return '\0';
+        const char taken = rest.front();
+        rest.remove_prefix(1);
+        return taken;
+    };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const Outcome rejected = Failed(NotANumber(text));
+
+    takeWhile([](char c) { return c == ' '; });
+    const char sign = takeOne("+-");
+    const std::string_view integer = takeWhile(isDigit);
+    const bool hasSeparator = takeOne(std::string_view(&separator, 1)) != '\0';
+    const std::string_view fraction = hasSeparator ? takeWhile(isDigit) : std::string_view();
+    if (integer.empty() && !hasSeparator)
+        return rejected;
+    int exponent = 0;
+    if (takeOne("Ee") != '\0') {
+        const bool negativeExponent = takeOne("+-") == '-';
+        while (!rest.empty() && isDigit(rest.front()) && exponent < ExponentStop) {
+            exponent = exponent * 10 + (rest.front() - '0');
+            rest.remove_prefix(1);
+        }
+        exponent = negativeExponent ? -exponent : exponent;
     }
-    text.erase(text.find_last_not_of(' ') + 1);
-    for (char &c : text)
-        if (c == separator)
-            c = '.';
-    char *end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size())
-        return std::nullopt;
-    return value;
+    takeWhile([](char c) { return c == ' '; });
+    if (!rest.empty())
+        return rejected;
+
+    std::string written(sign == '-' ? "-" : "");
+    written.append(integer.empty() ? "0" : integer).append(".").append(fraction);
+    written.append("e").append(std::to_string(exponent));
+    errno = 0;
+    const long double extended = std::strtold(written.c_str(), nullptr);
+    if (errno == ERANGE && std::isinf(extended))
+        return rejected;
+    errno = 0;
+    const double value = std::strtod(written.c_str(), nullptr);
+    if (errno == ERANGE && std::isinf(value))
+        return Failed(calc::message::Overflow);
+    return {false, "", value};
 }
 
 std::uint64_t Magnitude(double value)
@@ -55,13 +103,28 @@ std::uint64_t Magnitude(double value)
     return bits & ~(std::uint64_t{1} << 63);
 }
 
-// Within 1 ulp, counting the infinity as the step after the largest double.
-bool Agree(double ours, double theirs)
+bool Agree(const Outcome &ours, const Outcome &theirs)
 {
-    if (std::signbit(ours) != std::signbit(theirs))
-        return false;
-    const std::uint64_t a = Magnitude(ours), b = Magnitude(theirs);
-    return (a > b ? a - b : b - a) <= 1;
+    if (ours.failed && theirs.failed)
+        return ours.message == theirs.message;
+    if (!ours.failed && !theirs.failed) {
+        const std::uint64_t a = Magnitude(ours.value), b = Magnitude(theirs.value);
+        return std::isfinite(ours.value) && std::signbit(ours.value) == std::signbit(theirs.value) &&
+               (a > b ? a - b : b - a) <= 1;
+    }
+    // A rounding apart, the largest double and the overflow are neighbours.
+    const Outcome &value = ours.failed ? theirs : ours;
+    const Outcome &failure = ours.failed ? ours : theirs;
+    return failure.message == calc::message::Overflow && std::fabs(value.value) == std::numeric_limits<double>::max();
+}
+
+std::string Described(const Outcome &outcome)
+{
+    if (outcome.failed)
+        return "'" + outcome.message + "'";
+    char written[32];
+    std::snprintf(written, sizeof written, "%a", outcome.value);
+    return written;
 }
 
 } // namespace
@@ -74,21 +137,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     calc::SetDecimalSeparator(separator);
     const std::string text(reinterpret_cast<const char *>(data) + 1, size - 1);
 
+    Outcome ours;
     try {
-        const double value = calc::TextToValue(text);
-        if (!std::isfinite(value))
-            Violation("not finite", text);
-        if (const auto theirs = StrtodReading(text, separator); theirs && !Agree(value, *theirs))
-            Violation("differs from strtod", text);
+        ours.value = calc::TextToValue(text);
     } catch (const calc::Failure &failure) {
-        const std::string conversion = "'" + text + "' is not a valid floating point value";
-        if (std::strcmp(failure.what(), calc::message::Overflow) == 0) {
-            const auto theirs = StrtodReading(text, separator);
-            if (theirs && !Agree(std::fabs(*theirs), HUGE_VAL))
-                Violation("overflow where strtod reads a double", text);
-        } else if (std::strcmp(failure.what(), conversion.c_str()) != 0) {
-            Violation(failure.what(), text);
-        }
+        ours = Failed(failure.Message());
     }
+    const Outcome theirs = Expected(text, separator);
+    if (!Agree(ours, theirs))
+        Violation("gives " + Described(ours) + ", the rules " + Described(theirs), text);
     return 0;
 }

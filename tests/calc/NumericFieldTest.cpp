@@ -29,7 +29,7 @@ std::string Outcome(const std::string &text)
     try {
         return Digits(calc::TextToValue(text));
     } catch (const calc::Failure &failure) {
-        return failure.what();
+        return failure.Message();
     }
 }
 
@@ -164,8 +164,7 @@ TEST_F(TextToValue, EmbeddedNulFails)
         calc::TextToValue(text);
         ADD_FAILURE() << "converted";
     } catch (const calc::Failure &failure) {
-        // what() is a C string: it ends at the NUL.
-        EXPECT_STREQ(failure.what(), NotANumber(text).c_str());
+        EXPECT_EQ(failure.Message(), NotANumber(text)); // whole, past the NUL
     }
 }
 
@@ -194,9 +193,9 @@ TEST_F(TextToValue, HugeTextsTakeLinearTime)
 
 TEST(IsNumericKey, ExactlyDigitsCommaAndPoint)
 {
-    const auto passes = [](char32_t c) { return (c >= U'0' && c <= U'9') || c == U',' || c == U'.'; };
+    const std::u32string accepted = U"0123456789,.";
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-        if (calc::IsNumericKey(c) != passes(c)) {
+        if (calc::IsNumericKey(c) != (accepted.find(c) != std::u32string::npos)) {
             ADD_FAILURE() << "code " << static_cast<std::uint32_t>(c);
             return;
         }

@@ -1,20 +1,19 @@
 #include "calc/Failure.h"
+#include "calc/SolverPaths.h"
 #include "calc/TuningSolver.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-struct Inputs {
-    double FreqMin, FreqMax, CMin, CMax, L1, C4;
-};
+using Inputs = calc::TuningInputs;
 
 calc::TuningResult Solve(const Inputs &in)
 {
@@ -26,7 +25,7 @@ std::string FailureOf(const Inputs &in)
     try {
         Solve(in);
     } catch (const calc::Failure &failure) {
-        return failure.what();
+        return failure.Message();
     }
     return "no failure";
 }
@@ -47,11 +46,38 @@ double C4ZeroingXs(double FreqMax, double L1)
 // Every test leaves the solver as it found it: no reporter.
 class TuningSolver : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        calc::SetMathErrorReporter([this](const std::string &text) { reported.push_back(text); });
-    }
+    void SetUp() override { RecordReports(reported); }
     void TearDown() override { calc::SetMathErrorReporter({}); }
+
+    static void RecordReports(std::vector<std::string> &into)
+    {
+        calc::SetMathErrorReporter([&into](const std::string &text) { into.push_back(text); });
+    }
+
+    // The fast path, with the checked one behind it, and the checked path alone: the same
+    // results to the last bit, or the same failure, after the same reports.
+    void ExpectBothPathsAgree(const Inputs &in)
+    {
+        const auto outcome = [&in](auto solve) {
+            std::vector<std::string> reports;
+            RecordReports(reports);
+            std::ostringstream written;
+            written << std::hexfloat;
+            try {
+                const calc::TuningResult r = solve(in);
+                written << r.C1 << ' ' << r.C2 << ' ' << r.C1Shown << ' ' << r.C2Shown << ' ' << r.C4TooLarge;
+            } catch (const calc::Failure &failure) {
+                written << "failure " << failure.Message();
+            }
+            for (const std::string &report : reports)
+                written << ", " << report;
+            return written.str();
+        };
+        const std::string fast = outcome([](const calc::TuningInputs &i) { return calc::SolveTuningUnit(i); });
+        const std::string checked = outcome(calc::detail::SolveChecked);
+        RecordReports(reported);
+        EXPECT_EQ(fast, checked);
+    }
 
     std::vector<std::string> reported;
 };
@@ -91,7 +117,7 @@ TEST_F(TuningSolver, Results)
         const char *name;
         Inputs in;
         double C1, C2; // expected, to 1e-4 relative
-        std::optional<std::int64_t> C1Shown, C2Shown;
+        std::int64_t C1Shown, C2Shown;
         bool C4TooLarge;
     };
     const Case cases[] = {
@@ -100,19 +126,23 @@ TEST_F(TuningSolver, Results)
         {"negative C1 warns, truncated toward zero", WithC4(520), -12.925, 4.0009, -12, 4, true},
         {"C1 just above zero", WithC4(506.3), 0.30618, -10.306, 0, -10, false},
         {"C1 just below zero warns though shown as 0", WithC4(507), -0.39365, -9.6054, 0, -9, true},
-        {"results beyond 32 bits shown whole", Scaled(Example, 1e7), 982.76e7, 328.56e7, {}, {}, false},
-        {"negative beyond 32 bits shown whole", Scaled(WithC4(520), 1e9), -12.925e9, 4.0009e9, {}, {}, true},
+        // Worked out at 60 digits from the same doubles: 9827611233.2089…, 3285570231.5473…
+        {"results beyond 32 bits shown whole", Scaled(Example, 1e7), 982.76e7, 328.56e7, 9827611233, 3285570231, false},
+        // and −12924929583.9557…, 4000853771.7013…
+        {"negative beyond 32 bits shown whole", Scaled(WithC4(520), 1e9), -12.925e9, 4.0009e9, -12924929583,
+         4000853771, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const calc::TuningResult r = Solve(c.in);
         EXPECT_NEAR(r.C1, c.C1, std::fabs(c.C1) * 1e-4);
         EXPECT_NEAR(r.C2, c.C2, std::fabs(c.C2) * 1e-4);
-        EXPECT_EQ(r.C1Shown, c.C1Shown.value_or(r.C1Shown));
-        EXPECT_EQ(r.C2Shown, c.C2Shown.value_or(r.C2Shown));
+        EXPECT_EQ(r.C1Shown, c.C1Shown);
+        EXPECT_EQ(r.C2Shown, c.C2Shown);
         EXPECT_EQ(static_cast<double>(r.C1Shown), std::trunc(r.C1));
         EXPECT_EQ(static_cast<double>(r.C2Shown), std::trunc(r.C2));
         EXPECT_EQ(r.C4TooLarge, c.C4TooLarge);
+        ExpectBothPathsAgree(c.in);
     }
     EXPECT_TRUE(reported.empty());
 }
@@ -159,6 +189,7 @@ TEST_F(TuningSolver, Failures)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FailureOf(c.in), c.message);
+        ExpectBothPathsAgree(c.in);
     }
     EXPECT_TRUE(reported.empty());
 }
@@ -167,6 +198,7 @@ TEST_F(TuningSolver, NegativeRootIsReportedOnceThenInvalid)
 {
     EXPECT_EQ(FailureOf(UpsideDown()), calc::message::InvalidOperation);
     EXPECT_EQ(reported, std::vector<std::string>{"sqrt: DOMAIN error"});
+    ExpectBothPathsAgree(UpsideDown());
 }
 
 TEST_F(TuningSolver, NegativeRootWithoutReporterIsInvalid)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "calc/TuningSolver.h"
+
+// SolveTuningUnit's slow path on its own, so that tests can hold both paths to the same outcome.
+// Callers use SolveTuningUnit.
+namespace calc::detail {
+
+// Every operation checked: stops at the first fault with its failure, and the square root
+// reports its own domain error.
+TuningResult SolveChecked(const TuningInputs &inputs);
+
+} // namespace calc::detail
