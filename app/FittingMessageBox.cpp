@@ -99,13 +99,18 @@ void FittingMessageBox::showEvent(QShowEvent *event)
         ShowElided(fitting);
     }
     QMessageBox::showEvent(event);
-    if (width() > WidestFitting()) {
+    if (width() > WidestFitting())
         setFixedSize(WidestFitting(), layout()->totalHeightForWidth(WidestFitting()));
-        const QRect available = screen()->availableGeometry();
-        const QSize outer = size().grownBy(ExpectedFrame(this));
-        move(std::clamp(x(), available.left(), available.left() + available.width() - outer.width()),
-             std::clamp(y(), available.top(), std::max(available.top(), available.top() + available.height() - outer.height())));
-    }
+    KeepOnScreen();
+}
+
+// Qt places a dialog counting only the top of its frame: the whole frame is kept on screen.
+void FittingMessageBox::KeepOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    const QSize outer = size().grownBy(ExpectedFrame(this));
+    move(std::clamp(x(), available.left(), std::max(available.left(), available.left() + available.width() - outer.width())),
+         std::clamp(y(), available.top(), std::max(available.top(), available.top() + available.height() - outer.height())));
 }
 
 int FittingMessageBox::WidestFitting() const
@@ -114,12 +119,14 @@ int FittingMessageBox::WidestFitting() const
     return screen()->availableGeometry().width() - frame.left() - frame.right();
 }
 
-// The box as Qt has just sized it for its text, narrowed where that is too wide.
+// The box as Qt has just sized it for its text, narrowed where that is too wide. A window
+// manager may take the place Qt asks for the client as the frame's and push the box down by
+// the frame's top (openbox does): room for that is left as well.
 bool FittingMessageBox::FitsScreen() const
 {
     const int height = width() > WidestFitting() ? layout()->totalHeightForWidth(WidestFitting()) : this->height();
     const QMargins frame = ExpectedFrame(this);
-    return height + frame.top() + frame.bottom() <= screen()->availableGeometry().height();
+    return height + 2 * frame.top() + frame.bottom() <= screen()->availableGeometry().height();
 }
 
 void FittingMessageBox::ShowElided(qsizetype kept) { setText(WithBreakOpportunities(ElideMiddle(whole, kept))); }

@@ -20,6 +20,7 @@ protected:
 private:
     int WidestFitting() const;
     bool FitsScreen() const;
+    void KeepOnScreen();
     void ShowElided(qsizetype kept);
 
     QString whole;
