@@ -11,7 +11,7 @@ ScreenWidth=640 ScreenHeight=480
 Pairs=2000
 
 work=$(mktemp -d)
-trap 'stop_all; [ -n "${WmPid:-}" ] && kill "$WmPid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'if [ -n "${WmPid:-}" ]; then kill "$WmPid" 2>/dev/null || true; fi; stop_all; rm -rf "$work"' EXIT
 start_x "$work" "${ScreenWidth}x${ScreenHeight}"
 HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
 WmPid=$!
