@@ -19,7 +19,7 @@ constexpr qsizetype LongestUnbrokenRun = 32;
 constexpr QMargins UnknownFrame{8, 32, 8, 8};
 
 // A box is laid out in time proportional to its text, so at most this much of a long text is
-// tried; more than this fills no screen.
+// tried; more would only make a box too tall for any screen.
 constexpr qsizetype MostCharactersShown = 4000;
 
 // A cut between the halves of a surrogate pair would leave half a character on each side.
@@ -42,8 +42,6 @@ QMargins ExpectedFrame(const QWidget *box)
     return UnknownFrame;
 }
 
-} // namespace
-
 // Qt wraps a box's text only between words, and clips a longer word at the box's edge:
 // a long run without a space gets an invisible break opportunity every few characters.
 QString WithBreakOpportunities(const QString &text)
@@ -61,6 +59,8 @@ QString WithBreakOpportunities(const QString &text)
     }
     return broken;
 }
+
+} // namespace
 
 QString ElideMiddle(const QString &text, qsizetype kept)
 {

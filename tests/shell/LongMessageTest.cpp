@@ -38,6 +38,9 @@ struct BoxOnScreen {
     QRect frame;
     QRect available;
     QRect ok; // in screen coordinates
+    QSize client;
+    int characterWidth = 0; // on average
+    int lineSpacing = 0;
 };
 
 // Throws from a guarded handler, as a failing button would, and looks at the box that comes up.
@@ -50,6 +53,9 @@ BoxOnScreen ReportedBox(const std::exception &failure)
         seen.shown = box->text().remove(ZeroWidthSpace);
         seen.frame = box->frameGeometry();
         seen.available = box->screen()->availableGeometry();
+        seen.client = box->size();
+        seen.characterWidth = box->fontMetrics().averageCharWidth();
+        seen.lineSpacing = box->fontMetrics().lineSpacing();
         QAbstractButton *ok = box->buttons().value(0);
         ASSERT_NE(ok, nullptr);
         EXPECT_TRUE(ok->isVisible());
@@ -89,6 +95,11 @@ TEST(ErrorBox, FitsTheScreenWithOkVisibleAndCopiesTheWholeMessage)
                                                        << box.frame.y();
         EXPECT_TRUE(box.available.contains(box.ok));
         EXPECT_TRUE(box.copied == whole) << box.copied.size() << " characters copied of " << whole.size();
+        // A line cut off at the box's edge would leave the text more room than the box has.
+        const double textArea = double(box.shown.size()) * box.characterWidth * box.lineSpacing;
+        EXPECT_LE(textArea, 2.0 * box.client.width() * box.client.height()) << box.shown.size() << " characters in "
+                                                                             << box.client.width() << " × "
+                                                                             << box.client.height() << " px";
 
         const qsizetype ellipsis = box.shown.indexOf(u'…');
         if (box.shown == whole)
