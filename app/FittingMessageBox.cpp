@@ -19,7 +19,7 @@ constexpr qsizetype LongestUnbrokenRun = 32;
 constexpr QMargins UnknownFrame{8, 32, 8, 8};
 
 // A box is laid out in time proportional to its text, so at most this much of a long text is
-// tried; more would only make a box too tall for any screen.
+// shown: some thirty lines of a box at its widest.
 constexpr qsizetype MostCharactersShown = 4000;
 
 // A cut between the halves of a surrogate pair would leave half a character on each side.
