@@ -22,5 +22,7 @@ QStyle *CreateApplicationStyle();
 // after ToolTipDurationMs.
 void ApplyDesign(QWidget *window);
 
-// Puts the window's frame at a screen position with an outer size, frame included.
+// Puts the window's frame at a screen position with an outer size, frame included, on
+// every showing, moved only as far as it takes to lie inside the screen's available area.
+// A window whose flags ask for a caption alone gets a title bar without menu or buttons.
 void PlaceWindow(QWidget *window, QPoint position, QSize outerSize);

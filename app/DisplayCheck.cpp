@@ -9,7 +9,9 @@
 #include <QSet>
 #include <QStringList>
 
+#if TUNER_X11
 #include <xcb/xcb.h>
+#endif
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -44,10 +46,14 @@ QSet<QString> InstalledPlatforms()
 // The X server named by DISPLAY takes a connection, as Qt's X11 platform would make it.
 bool XServerAnswers()
 {
+#if TUNER_X11
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     return answers;
+#else
+    return true;
+#endif
 }
 
 // The Wayland compositor's socket takes a connection.

@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 #include <cfenv>
 
@@ -31,6 +33,17 @@ public:
     }
 };
 
+// Qt's own texts, such as the fields' context menu, in Russian like the rest of the
+// program, whatever the user's locale; where the translation is not installed they stay English.
+void LoadQtTextsInRussian(QApplication &application)
+{
+    auto *translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 } // namespace
 
 char DecimalSeparatorOf(const QLocale &locale)
@@ -50,6 +63,7 @@ void SetUpApplication(QApplication &application)
     QApplication::setApplicationVersion(QString::fromLatin1(TunerVersion));
     QApplication::setWindowIcon(ApplicationIcon());
     QApplication::setStyle(CreateApplicationStyle());
+    LoadQtTextsInRussian(application);
 
     TakeDecimalSeparatorFromSystem();
     application.installEventFilter(new LocaleWatcher(&application));

@@ -7,5 +7,6 @@ class QLocale;
 char DecimalSeparatorOf(const QLocale &locale);
 
 // Everything the application object needs before the first window is made:
-// version, icon, style, the locale's decimal separator and the math-error box.
+// version, icon, style, Qt's texts in Russian, the locale's decimal separator and the
+// math-error box.
 void SetUpApplication(QApplication &application);

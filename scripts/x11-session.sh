@@ -24,9 +24,21 @@ start_x() {
   Screen=$fbdir/Xvfb_screen0
 }
 
-# Starts the calculator and gives its main window the keyboard.
+# A real window manager on the display, openbox unless $WindowManager names another
+# command line, once it has announced itself on the root window.
+start_wm() {
+  ${WindowManager:-openbox --sm-disable} >"$1/wm.log" 2>&1 &
+  WmPid=$!
+  local deadline=$((SECONDS + WaitSeconds))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    ((SECONDS < deadline)) || fail "the window manager did not start within $WaitSeconds s: $(cat "$1/wm.log")"
+    sleep 0.1
+  done
+}
+
+# Starts the calculator (with any further arguments) and gives its main window the keyboard.
 start_tuner() {
-  QT_QPA_PLATFORM=xcb "$1" &
+  QT_QPA_PLATFORM=xcb "$@" &
   TunerPid=$!
   MainWindow=$(wait_window "$MainTitle")
   eval "$(xdotool getwindowgeometry --shell "$MainWindow")"
@@ -36,11 +48,12 @@ start_tuner() {
 
 stop_all() {
   if [ -n "${TunerPid:-}" ]; then kill "$TunerPid" 2>/dev/null || true; fi
+  if [ -n "${WmPid:-}" ]; then kill "$WmPid" 2>/dev/null || true; fi
   if [ -n "${XvfbPid:-}" ]; then kill "$XvfbPid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
 }
 
-# There is no window manager: give a window the keyboard as one would on mapping it.
+# Gives a window the keyboard, as a window manager would on mapping it; there may be none.
 focus() { xdotool windowfocus --sync "$1"; }
 
 # Prints the id of the visible window with exactly this title, once there is one.

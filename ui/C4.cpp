@@ -1,6 +1,5 @@
 #include "ui/C4.h"
 
-#include "ui/FieldKeys.h"
 #include "ui/InputDialog.h"
 
 #include <QCloseEvent>
@@ -9,7 +8,8 @@ namespace {
 
 constexpr QPoint DesignedPosition{156, 180};
 constexpr QSize OuterSize{420, 135};
-// A caption and nothing else: no system menu, no close box.
+// A caption and nothing else: no system menu, no close box (PlaceWindow asks the window
+// manager for such a bar, as these flags alone cannot).
 constexpr Qt::WindowFlags TitleBarButtons = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 } // namespace
@@ -17,26 +17,18 @@ constexpr Qt::WindowFlags TitleBarButtons = Qt::CustomizeWindowHint | Qt::Window
 TFormC4::TFormC4(QWidget *parent) : QDialog(parent, TitleBarButtons)
 {
     ui.setupUi(this);
-    SetUpInputDialog(this, DesignedPosition, OuterSize, ui.FormC4ButtonOK, &TFormC4::FormC4ButtonOKClick);
-    RouteFieldKeys(ui.EditC4, this, &TFormC4::EditC4KeyDown, &TFormC4::EditC4KeyPress);
+    SetUpInputDialog(this, {DesignedPosition, OuterSize}, ui.FormC4ButtonOK, &TFormC4::FormC4ButtonOKClick,
+                     &TFormC4::EditC4KeyPress, {{ui.EditC4, &TFormC4::EditC4KeyDown}});
 }
 
-QString TFormC4::GetValue()
-{
-    exec();
-    return ui.EditC4->text();
-}
+QString TFormC4::GetValue() { return ShowForValue(this, ui.EditC4); }
 
 void TFormC4::ClearFields() { ClearFieldTexts({ui.EditC4}); }
 
 // Alt+F4 and other close requests would return past the empty test.
 void TFormC4::closeEvent(QCloseEvent *event) { event->ignore(); }
 
-void TFormC4::FormC4ButtonOKClick()
-{
-    if (NoFieldEmpty(ui.C4LabelAlarm, {ui.EditC4}))
-        accept();
-}
+void TFormC4::FormC4ButtonOKClick() { AcceptUnlessEmpty(this, ui.C4LabelAlarm, {ui.EditC4}); }
 
 void TFormC4::EditC4KeyDown(int key) { MoveOnAtEnter(key, ui.FormC4ButtonOK); }
 

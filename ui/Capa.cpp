@@ -1,40 +1,23 @@
 #include "ui/Capa.h"
 
-#include "ui/FieldKeys.h"
 #include "ui/InputDialog.h"
 
 TextRange TCVar::cap;
 
-namespace {
-
-constexpr QPoint DesignedPosition{181, 187};
-constexpr QSize OuterSize{552, 129};
-constexpr Qt::WindowFlags TitleBarButtons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
-} // namespace
-
-TCVar::TCVar(QWidget *parent) : QDialog(parent, TitleBarButtons)
+TCVar::TCVar(QWidget *parent) : QDialog(parent, CaptionWithSystemMenu)
 {
     ui.setupUi(this);
-    SetUpInputDialog(this, DesignedPosition, OuterSize, ui.CVar_ButtonOK, &TCVar::CVar_ButtonOKClick);
-    RouteFieldKeys(ui.CVar_EditCMin, this, &TCVar::CVar_EditCMinKeyDown, &TCVar::CVar_EditCMinKeyPress);
-    RouteFieldKeys(ui.CVar_EditCMax, this, &TCVar::CVar_EditCMaxKeyDown, &TCVar::CVar_EditCMinKeyPress);
+    SetUpInputDialog(this, {.position = {181, 187}, .outerSize = {552, 129}}, ui.CVar_ButtonOK,
+                     &TCVar::CVar_ButtonOKClick, &TCVar::CVar_EditCMinKeyPress,
+                     {{ui.CVar_EditCMin, &TCVar::CVar_EditCMinKeyDown},
+                      {ui.CVar_EditCMax, &TCVar::CVar_EditCMaxKeyDown}});
 }
 
-TextRange &TCVar::GetRange()
-{
-    exec();
-    cap = {ui.CVar_EditCMin->text(), ui.CVar_EditCMax->text()};
-    return cap;
-}
+TextRange &TCVar::GetRange() { return cap = ShowForRange(this, ui.CVar_EditCMin, ui.CVar_EditCMax); }
 
 void TCVar::ClearFields() { ClearFieldTexts({ui.CVar_EditCMin, ui.CVar_EditCMax}); }
 
-void TCVar::CVar_ButtonOKClick()
-{
-    if (NoFieldEmpty(ui.CVarLabelAlarm, {ui.CVar_EditCMin, ui.CVar_EditCMax}))
-        accept();
-}
+void TCVar::CVar_ButtonOKClick() { AcceptUnlessEmpty(this, ui.CVarLabelAlarm, {ui.CVar_EditCMin, ui.CVar_EditCMax}); }
 
 void TCVar::CVar_EditCMinKeyDown(int key) { MoveOnAtEnter(key, ui.CVar_EditCMax); }
 

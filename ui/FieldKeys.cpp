@@ -2,9 +2,11 @@
 
 #include "app/Guard.h"
 
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -13,7 +15,7 @@ bool IsEnter(const QKeyEvent &key) { return key.key() == Qt::Key_Return || key.k
 
 int VirtualKeyOf(const QKeyEvent &key) { return IsEnter(key) ? VirtualKeyReturn : VirtualKeyNone; }
 
-// Some platforms attach DEL to the Delete key; on the original one it types nothing.
+// Some platforms attach DEL to the Delete key; in these fields it types nothing, it only deletes.
 QString TypedText(const QKeyEvent &key) { return key.key() == Qt::Key_Delete ? QString() : key.text(); }
 
 class FieldKeyRouter : public QObject {
@@ -25,6 +27,10 @@ public:
 
     bool eventFilter(QObject *, QEvent *event) override
     {
+        if (event->type() == QEvent::ContextMenu) {
+            ShowContextMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto &key = *static_cast<QKeyEvent *>(event);
@@ -36,6 +42,17 @@ public:
     }
 
 private:
+    // Qt's own menu, less the shortcuts it names after a tab: this router turns them into
+    // characters the handlers discard, so none of them works in the field.
+    void ShowContextMenu(QPoint where)
+    {
+        QMenu *menu = field->createStandardContextMenu();
+        for (QAction *action : menu->actions())
+            action->setText(action->text().section(u'\t', 0, 0));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(where);
+    }
+
     // Whether the key has been dealt with and must not reach the field.
     bool Route(const QKeyEvent &key)
     {

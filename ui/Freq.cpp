@@ -1,41 +1,23 @@
 #include "ui/Freq.h"
 
-#include "ui/FieldKeys.h"
 #include "ui/InputDialog.h"
 
 TextRange TFormFreq::fr;
 
-namespace {
-
-constexpr QPoint DesignedPosition{188, 185};
-constexpr QSize OuterSize{544, 129};
-constexpr Qt::WindowFlags TitleBarButtons =
-    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
-
-} // namespace
-
-TFormFreq::TFormFreq(QWidget *parent) : QDialog(parent, TitleBarButtons)
+TFormFreq::TFormFreq(QWidget *parent) : QDialog(parent, CaptionWithSystemMenu | Qt::WindowMinMaxButtonsHint)
 {
     ui.setupUi(this);
-    SetUpInputDialog(this, DesignedPosition, OuterSize, ui.Button_OK, &TFormFreq::Button_OKClick);
-    RouteFieldKeys(ui.Edit_FreqMin, this, &TFormFreq::Edit_FreqMinKeyDown, &TFormFreq::Edit_FreqMinKeyPress);
-    RouteFieldKeys(ui.Edit_FreqMax, this, &TFormFreq::Edit_FreqMaxKeyDown, &TFormFreq::Edit_FreqMinKeyPress);
+    SetUpInputDialog(this, {.position = {188, 185}, .outerSize = {544, 129}}, ui.Button_OK,
+                     &TFormFreq::Button_OKClick, &TFormFreq::Edit_FreqMinKeyPress,
+                     {{ui.Edit_FreqMin, &TFormFreq::Edit_FreqMinKeyDown},
+                      {ui.Edit_FreqMax, &TFormFreq::Edit_FreqMaxKeyDown}});
 }
 
-TextRange &TFormFreq::GetRange()
-{
-    exec();
-    fr = {ui.Edit_FreqMin->text(), ui.Edit_FreqMax->text()};
-    return fr;
-}
+TextRange &TFormFreq::GetRange() { return fr = ShowForRange(this, ui.Edit_FreqMin, ui.Edit_FreqMax); }
 
 void TFormFreq::ClearFields() { ClearFieldTexts({ui.Edit_FreqMin, ui.Edit_FreqMax}); }
 
-void TFormFreq::Button_OKClick()
-{
-    if (NoFieldEmpty(ui.FreqLabelAlarm, {ui.Edit_FreqMin, ui.Edit_FreqMax}))
-        accept();
-}
+void TFormFreq::Button_OKClick() { AcceptUnlessEmpty(this, ui.FreqLabelAlarm, {ui.Edit_FreqMin, ui.Edit_FreqMax}); }
 
 void TFormFreq::Edit_FreqMinKeyDown(int key) { MoveOnAtEnter(key, ui.Edit_FreqMax); }
 

@@ -3,28 +3,39 @@
 #include "app/Appearance.h"
 #include "app/FreedMemory.h"
 #include "calc/NumericField.h"
-#include "ui/FieldKeys.h"
 #include "ui/Warning.h"
 
 #include <QDialog>
 #include <QLineEdit>
 
-void SetUpInputDialog(QDialog *dialog, QPoint position, QSize outerSize, QPushButton *ok)
+void SetUpInputDialog(QDialog *dialog, DesignedPlace place, QPushButton *ok)
 {
     ApplyDesign(dialog);
-    PlaceWindow(dialog, position, outerSize);
+    PlaceWindow(dialog, place.position, place.outerSize);
     KeepDialogKeys(dialog, ok);
 }
 
-bool NoFieldEmpty(QLabel *warning, std::initializer_list<QLineEdit *> fields)
+TextRange ShowForRange(QDialog *dialog, const QLineEdit *min, const QLineEdit *max)
+{
+    dialog->exec();
+    return {min->text(), max->text()};
+}
+
+QString ShowForValue(QDialog *dialog, const QLineEdit *field)
+{
+    dialog->exec();
+    return field->text();
+}
+
+void AcceptUnlessEmpty(QDialog *dialog, QLabel *warning, std::initializer_list<QLineEdit *> fields)
 {
     for (QLineEdit *field : fields) {
         if (calc::IsEmptyText(field->text().toStdString())) {
             WarnOfEmptyField(warning, field);
-            return false;
+            return;
         }
     }
-    return true;
+    dialog->accept();
 }
 
 void MoveOnAtEnter(int virtualKey, QWidget *next)

@@ -1,36 +1,20 @@
 #include "ui/L1.h"
 
-#include "ui/FieldKeys.h"
 #include "ui/InputDialog.h"
 
-namespace {
-
-constexpr QPoint DesignedPosition{184, 190};
-constexpr QSize OuterSize{391, 126};
-constexpr Qt::WindowFlags TitleBarButtons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
-} // namespace
-
-TFormL1::TFormL1(QWidget *parent) : QDialog(parent, TitleBarButtons)
+TFormL1::TFormL1(QWidget *parent) : QDialog(parent, CaptionWithSystemMenu)
 {
     ui.setupUi(this);
-    SetUpInputDialog(this, DesignedPosition, OuterSize, ui.L1_ButtonOK, &TFormL1::L1_ButtonOKClick);
-    RouteFieldKeys(ui.L1_Edit, this, &TFormL1::L1_EditKeyDown, &TFormL1::L1_EditKeyPress);
+    SetUpInputDialog(this, {.position = {184, 190}, .outerSize = {391, 126}}, ui.L1_ButtonOK,
+                     &TFormL1::L1_ButtonOKClick, &TFormL1::L1_EditKeyPress,
+                     {{ui.L1_Edit, &TFormL1::L1_EditKeyDown}});
 }
 
-QString TFormL1::GetValue()
-{
-    exec();
-    return ui.L1_Edit->text();
-}
+QString TFormL1::GetValue() { return ShowForValue(this, ui.L1_Edit); }
 
 void TFormL1::ClearFields() { ClearFieldTexts({ui.L1_Edit}); }
 
-void TFormL1::L1_ButtonOKClick()
-{
-    if (NoFieldEmpty(ui.FormL1LabelAlarm, {ui.L1_Edit}))
-        accept();
-}
+void TFormL1::L1_ButtonOKClick() { AcceptUnlessEmpty(this, ui.FormL1LabelAlarm, {ui.L1_Edit}); }
 
 void TFormL1::L1_EditKeyDown(int key) { MoveOnAtEnter(key, ui.L1_ButtonOK); }
 

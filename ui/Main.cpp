@@ -95,6 +95,11 @@ void TForm_Main::MainButtonRunClick()
         ShowInformation(QString::fromUtf8(C4TooLargeMessage));
     TuningValues.C1 = 0;
     TuningValues.C2 = 0;
+    // Qt would pass the focus of a disabled button on to "Очистить", where a bounced Space
+    // would wipe every input. The window itself takes the focus instead, so no control has
+    // it, not even once the window is activated again; Tab or Backtab lead back into the
+    // tab order.
+    setFocus(Qt::OtherFocusReason);
     ui.MainButtonRun->setEnabled(false);
 }
 

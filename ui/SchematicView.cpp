@@ -2,16 +2,18 @@
 
 #include "ui/Schematic.h"
 
+#include <QEvent>
 #include <QPixmap>
 
 SchematicView::SchematicView(QWidget *parent) : QLabel(parent) { Render(); }
 
-// The window may move to a screen of another ratio: the next paint draws for that one.
-void SchematicView::paintEvent(QPaintEvent *event)
+// A widget learns from this event, sent to every widget of the window, that the window moved to
+// another screen and so may have another device pixel ratio (Qt 6.4 has no event for the ratio).
+bool SchematicView::event(QEvent *event)
 {
-    if (pixmap().devicePixelRatio() != devicePixelRatioF())
+    if (event->type() == QEvent::ScreenChangeInternal && pixmap().devicePixelRatio() != devicePixelRatioF())
         Render();
-    QLabel::paintEvent(event);
+    return QLabel::event(event);
 }
 
 void SchematicView::Render() { setPixmap(QPixmap::fromImage(SchematicBitmap(devicePixelRatioF()))); }

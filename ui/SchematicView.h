@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-// The image box of the schematic: shows it drawn at the device pixel ratio it is painted at.
+// The image box of the schematic: shows it drawn at the device pixel ratio of the screen it is on.
 class SchematicView : public QLabel {
     Q_OBJECT
 
@@ -10,7 +10,7 @@ public:
     explicit SchematicView(QWidget *parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void Render();

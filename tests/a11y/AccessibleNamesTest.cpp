@@ -119,7 +119,8 @@ TEST_F(AccessibleNames, ValueAndResultLabelsKeepTheirNameAndTellTheirText)
         EXPECT_EQ(Read(Label(label), QAccessible::Description), text);
     }
 
-    ASSERT_EQ(Focused(), Button("MainButtonClear")) << "Run has passed the focus on";
+    Key(Qt::Key_Tab, Qt::ShiftModifier); // no control keeps the focus after Run
+    ASSERT_EQ(Focused(), Button("MainButtonClear"));
     PressFocused();
     for (const auto &[label, text] : Shown)
         EXPECT_EQ(Read(Label(label), QAccessible::Description), "") << label;

@@ -1,5 +1,4 @@
 // Each dialog looks as designed: window, controls, fonts, colours, hints and tab order.
-#include "app/Appearance.h"
 #include "ui/C4.h"
 #include "ui/Capa.h"
 #include "ui/Freq.h"
@@ -150,7 +149,7 @@ void ExpectControl(const QDialog *dialog, const ControlDesign &design)
 
     const QFont font = control->font();
     EXPECT_EQ(font.families().value(0), "Liberation Sans"); // the stand-in for "MS Sans Serif"
-    EXPECT_EQ(font.pixelSize(), WindowFontPixels);
+    EXPECT_EQ(font.pixelSize(), 11);
     EXPECT_EQ(font.bold(), design.kind == Kind::Label);
 
     const QColor windowText = QApplication::palette().color(QPalette::WindowText);
@@ -164,7 +163,7 @@ void ExpectControl(const QDialog *dialog, const ControlDesign &design)
     if (auto *field = qobject_cast<const QLineEdit *>(control)) {
         EXPECT_TRUE(field->text().isEmpty());
         EXPECT_EQ(field->maxLength(), std::numeric_limits<int>::max()) << "a field text has no length limit";
-        EXPECT_EQ(field->toolTipDuration(), ToolTipDurationMs);
+        EXPECT_EQ(field->toolTipDuration(), 2500) << "a hint goes after two and a half seconds";
     }
 }
 

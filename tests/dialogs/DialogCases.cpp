@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 QStringList TextsOf(const TextRange &range) { return {range.Min, range.Max}; }
@@ -74,12 +77,20 @@ Control *Find(QDialog *dialog, const QString &name)
     return control;
 }
 
+std::vector<DialogCase> DialogsWhoseCloseBoxIs(bool present)
+{
+    std::vector<DialogCase> dialogs;
+    std::copy_if(EveryDialog.begin(), EveryDialog.end(), std::back_inserter(dialogs),
+                 [present](const DialogCase &dialog) { return dialog.closeBox == present; });
+    return dialogs;
+}
+
 } // namespace
 
 const std::vector<DialogCase> EveryDialog{FreqCase, CVarCase, L1Case, C4Case};
 const std::vector<DialogCase> RangeDialogs{FreqCase, CVarCase};
-const std::vector<DialogCase> DialogsWithCloseBox{FreqCase, CVarCase, L1Case};
-const std::vector<DialogCase> DialogsWithoutCloseBox{C4Case};
+const std::vector<DialogCase> DialogsWithCloseBox = DialogsWhoseCloseBoxIs(true);
+const std::vector<DialogCase> DialogsWithoutCloseBox = DialogsWhoseCloseBoxIs(false);
 
 std::string NameOf(const testing::TestParamInfo<DialogCase> &info) { return info.param.name; }
 

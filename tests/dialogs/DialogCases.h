@@ -22,11 +22,12 @@ struct DialogCase {
     QStringList fields;     // lower bound first
     QString ok;
     QString alarm;
-    bool closeBox;
+    bool closeBox;          // a close request closes it
 };
 
 extern const std::vector<DialogCase> EveryDialog;
 extern const std::vector<DialogCase> RangeDialogs;
+// The dialogs by their closeBox.
 extern const std::vector<DialogCase> DialogsWithCloseBox;
 extern const std::vector<DialogCase> DialogsWithoutCloseBox;
 

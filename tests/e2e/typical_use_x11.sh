@@ -15,6 +15,9 @@ work=$(mktemp -d)
 trap 'stop_all; rm -rf "$work"' EXIT
 start_x "$work"
 start_tuner "$1"
+# No window manager, no frame: the client area has the designed outer size.
+size=$(xwininfo -id "$MainWindow" | awk '/^  Width:/ { w = $NF } /^  Height:/ { h = $NF } END { print w "x" h }')
+[ "$size" = 637x379 ] || fail "the main window is $size without a frame, not 637x379"
 
 [ "$(colour_in $Green "${C1Area[@]}" | cut -d' ' -f1)" = 0 ] || fail "a result before any calculation"
 
@@ -25,8 +28,9 @@ c2=$(wait_colour $Green "${C2Area[@]}")
 if window_appears tuner 1; then fail "a message box after the typical calculation"; fi
 echo "C1 and C2 shown: $c1 / $c2"
 
-# Run is disabled now and the focus has passed on to "Очистить"; back to the C4 button.
-keys shift+Tab
+# Run is disabled now and no control has the focus; Backtab enters the tab order at
+# "Очистить", and once more reaches the C4 button.
+keys shift+Tab shift+Tab
 open_dialog "Емкость контурного конденсатора С4"
 keys shift+Tab # from OK into the field, which selects its text
 fill_dialog "Емкость контурного конденсатора С4" 520
@@ -41,7 +45,7 @@ keys Return
 wait_gone tuner
 focus "$MainWindow"
 
-# "Очистить" has the focus again; Tab goes round to "Диапазон…", then to "Закрыть".
+# No control has the focus again; Tab enters the tab order at "Диапазон…", then reaches "Закрыть".
 keys Tab Tab space
 wait_exit
 [ "$ExitStatus" = 0 ] || fail "exit code $ExitStatus after \"Закрыть\""

@@ -190,6 +190,8 @@ TEST_F(MainWindowTest, ConfirmingC4AgainGivesTheSameResults)
     ASSERT_EQ(Label("MainLabelC1")->text(), "982");
     ASSERT_EQ(Label("MainLabelC2")->text(), "328");
 
+    // No control keeps the focus after Run; Backtab enters the tab order at "Очистить".
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
     Key(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(Focused(), Button("MainButtonC4"));
     PressFocused({[](QWidget *modal) { Press(modal, Qt::Key_Return); }});
@@ -199,6 +201,25 @@ TEST_F(MainWindowTest, ConfirmingC4AgainGivesTheSameResults)
     EXPECT_EQ(Label("MainLabelC1")->text(), "982");
     EXPECT_EQ(Label("MainLabelC2")->text(), "328");
     EXPECT_FALSE(Button("MainButtonRun")->isEnabled());
+}
+
+TEST_F(MainWindowTest, AfterRunAStrayKeyDoesNothingAndTabLeadsBack)
+{
+    EnterInputs(TypicalInputs);
+    PressFocused();
+    ASSERT_EQ(Label("MainLabelC1")->text(), "982");
+    EXPECT_EQ(Focused(), Form_Main) << "a control kept the focus";
+
+    // A bounced Space or Enter must not reach "Очистить".
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Label("MainLabelC1")->text(), "982");
+    EXPECT_EQ(Label("MainLabelC2")->text(), "328");
+    for (const char *name : ValueLabels)
+        EXPECT_NE(Label(name)->text(), "") << name;
+
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), Button("ButtonFreq"));
 }
 
 TEST_F(MainWindowTest, ClearEmptiesValuesResultsAndFieldsButNothingElse)
@@ -211,6 +232,8 @@ TEST_F(MainWindowTest, ClearEmptiesValuesResultsAndFieldsButNothingElse)
     PressFocused();
     ASSERT_EQ(Label("MainLabelC1")->text(), "982");
 
+    // From no focus after Run, through "Очистить" to the C4 button.
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
     Key(Qt::Key_Tab, Qt::ShiftModifier);
     PressFocused({[](QWidget *modal) { Press(modal, Qt::Key_Return); }});
     ASSERT_TRUE(Button("MainButtonRun")->isEnabled());

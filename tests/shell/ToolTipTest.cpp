@@ -1,6 +1,8 @@
 #include "tests/support/MainWindowFixture.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 
@@ -9,14 +11,17 @@
 TEST_F(MainWindowTest, HintShowsAfterHalfASecondForTwoAndAHalf)
 {
     QPushButton *button = Button("ButtonFreq");
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, button), 500);
+
     QElapsedTimer resting;
     resting.start();
     QTest::mouseMove(button->window()->windowHandle(), button->mapTo(button->window(), QPoint(20, 10)));
 
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 1500)) << "no hint by 1.5 s";
-    // Qt's own delay is 700 ms; its timers may fire a few per cent early.
-    EXPECT_GE(resting.elapsed(), 400) << "the hint came before 500 ms";
-    EXPECT_LT(resting.elapsed(), 690) << "the hint came late";
+    // Qt's coarse timers fire up to 5 % early or late: 475 to 525 ms, polled every 10 ms.
+    // Qt's own delay of 700 ms cannot come before 665 ms.
+    EXPECT_GE(resting.elapsed(), 450) << "the hint came before 500 ms";
+    EXPECT_LT(resting.elapsed(), 650) << "the hint came late";
     QElapsedTimer shown;
     shown.start();
     EXPECT_EQ(QToolTip::text(), "Открыть форму ввода значений частоты перестройки контура");

@@ -117,7 +117,7 @@ TEST_F(SoakTest, RandomKeysAndClicksBreakNothing)
     for (std::size_t i = 0; i < std::size(windows); ++i) {
         ASSERT_FALSE(windows[i].isNull()) << "window " << i << " is gone";
         EXPECT_EQ(globals[i], windows[i].data());
-        EXPECT_TRUE(windows[i]->isWidgetType());
+        EXPECT_EQ(windows[i]->windowType(), i == 0 ? Qt::Window : Qt::Dialog) << "window " << i << " lost its kind";
         EXPECT_EQ(windows[i]->isVisible(), i == 0) << windows[i]->objectName().toStdString();
     }
     TypicalUseFromAnywhere();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QMargins>
+
+#include <optional>
+
+class QWindow;
+
+// What the window manager is told of a top-level window and what it tells of it. Both
+// act on the native window Qt has made for the next showing, before it is mapped; where
+// there is no such window system, nothing is asked and nothing is known.
+
+// The frame the window manager will put round the window, in native pixels, as it reports
+// it on request; nothing when no window manager runs or it answers no such request.
+std::optional<QMargins> RequestFrameExtents(QWindow *window);
+
+// A title bar with neither menu nor buttons on a border that moves and resizes: Qt's flags
+// can ask for such a bar only by leaving the decorations to the window manager.
+void AskForBareTitleBar(QWindow *window);
