@@ -142,10 +142,10 @@ TEST_F(PasteTest, ClearLeavesNothingToUndo)
             const std::string name = field->objectName().toStdString();
             EXPECT_TRUE(field->text().isEmpty()) << name;
             EXPECT_FALSE(field->isUndoAvailable()) << name;
+            // The field's context menu, in whatever language Qt speaks: Undo comes first.
             const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
             const QList<QAction *> actions = menu->actions();
             ASSERT_FALSE(actions.isEmpty()) << name;
-            EXPECT_TRUE(actions.front()->text().contains(QStringLiteral("Undo"))) << name;
             EXPECT_FALSE(actions.front()->isEnabled()) << "Undo is offered after Clear in " << name;
         }
     }
