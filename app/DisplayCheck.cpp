@@ -119,18 +119,17 @@ QString WhyCannotStart(const QString &platform, const QSet<QString> &installed)
 
 } // namespace
 
+// When none can start, the reason of the last one tried is given: with QT_QPA_PLATFORM unset
+// that is X11, however the session announced Wayland.
 QString WhyNoPlatformCanStart()
 {
-    const QStringList platforms = PlatformsQtTries();
     const QSet<QString> installed = InstalledPlatforms();
-    QString first;
-    for (const QString &platform : platforms) {
-        const QString why = WhyCannotStart(platform, installed);
+    QString why;
+    for (const QString &platform : PlatformsQtTries()) {
+        why = WhyCannotStart(platform, installed);
         if (why.isEmpty())
             return {};
-        if (first.isEmpty())
-            first = why;
     }
     // An empty list Qt judges itself.
-    return first.isEmpty() ? first : QStringLiteral("tuner: ") + first;
+    return why.isEmpty() ? why : QStringLiteral("tuner: ") + why;
 }

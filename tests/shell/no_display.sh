@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The built program where no window system platform can start: exit status 1, one line on
-# stderr in Russian and English, no abort. Where one can (offscreen), it starts.
+# stderr in Russian and English, no abort. Where one can (offscreen, minimal), it starts.
 # Usage: no_display.sh path/to/tuner
 set -uo pipefail
 tuner=$1
@@ -41,26 +41,34 @@ expect_refusal "no DISPLAY" "DISPLAY is not set"
 expect_refusal "no DISPLAY for X11" "DISPLAY is not set" QT_QPA_PLATFORM=xcb
 expect_refusal "a display nobody serves" "does not answer" DISPLAY="$(free_display)"
 expect_refusal "a plugin not installed" "\"nosuch\" is not installed" QT_QPA_PLATFORM=nosuch
-expect_refusal "none of a list" "\"nosuch\" is not installed" QT_QPA_PLATFORM="nosuch;xcb"
+expect_refusal "none of a list" "DISPLAY is not set" QT_QPA_PLATFORM="nosuch;xcb"
+expect_refusal "Wayland announced, neither there" "DISPLAY is not set" WAYLAND_DISPLAY=nosuch-0
 
-# offscreen needs no display: the program starts, its platform plugin loaded, and runs on.
-env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen \
-  "$tuner" >"$work/out" 2>"$work/err" </dev/null &
-pid=$!
-started=no
-deadline=$((SECONDS + WaitSeconds))
-while ((SECONDS < deadline)) && kill -0 "$pid" 2>/dev/null; do
-  if grep -q libqoffscreen "/proc/$pid/maps" 2>/dev/null; then
-    started=yes
-    break
+# expect_start NAME PLATFORM: the program starts, the platform's plugin loaded, and runs on.
+expect_start() {
+  local name=$1 platform=$2 plugin=$3 pid started=no deadline
+  env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM="$platform" \
+    "$tuner" >"$work/out" 2>"$work/err" </dev/null &
+  pid=$!
+  deadline=$((SECONDS + WaitSeconds))
+  while ((SECONDS < deadline)) && kill -0 "$pid" 2>/dev/null; do
+    if grep -q "$plugin" "/proc/$pid/maps" 2>/dev/null; then
+      started=yes
+      break
+    fi
+  done
+  if [ "$started" = yes ] && kill -0 "$pid" 2>/dev/null; then
+    echo "$name: started (pid $pid)"
+  else
+    fail "$name did not start within $WaitSeconds s: $(cat "$work/err")"
   fi
-done
-if [ "$started" = yes ] && kill -0 "$pid" 2>/dev/null; then
-  echo "offscreen: started (pid $pid)"
-else
-  fail "offscreen did not start within $WaitSeconds s: $(cat "$work/err")"
-fi
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+}
+
+# Platforms that need no display, alone or after one that cannot start.
+expect_start "offscreen" offscreen libqoffscreen
+expect_start "minimal" minimal libqminimal
+expect_start "X11, else offscreen" "xcb;offscreen" libqoffscreen
 
 exit $((failures > 0))
