@@ -31,7 +31,9 @@ double CustomaryTolerance(Series series);
 // "E6", "E12", "E24".
 const char *SeriesName(Series series);
 
-// The tank's resonance, kHz, with the variable capacitor at C3.
+// The tank's resonance, kHz, with the variable capacitor at C3. Throws Failure where there is
+// none: division by zero for a tank of no capacitance or inductance, invalid operation for
+// a negative one, overflow beyond the double range.
 double TankFrequency(const TuningInputs &inputs, double C1, double C2, double C3);
 
 // The band the variable capacitor sweeps with these C1 and C2 (inputs' band is not read).
@@ -39,6 +41,9 @@ Band BandOf(const TuningInputs &inputs, double C1, double C2);
 
 // The L1 values for which the calculation succeeds with 0 < C1 < ∞ and C2 ≥ 0, for the
 // inputs' band, variable capacitor and C4 (inputs.L1 is not read); none when no L1 works.
+// Min itself is excluded (C1 is infinite there), Max included (C2 = 0) unless CMin is 0.
+// Max is +∞ when nothing bounds L1 from above (CMin and C4 both 0). None as well for a
+// negative CMin, CMax or C4: they describe no circuit.
 std::optional<Interval> AllowedL1(const TuningInputs &inputs);
 
 struct StandardPair {
@@ -63,6 +68,8 @@ ToleranceSpread SpreadOf(const TuningInputs &inputs, double C1, double C2, doubl
 // A straight-line-capacitance capacitor at a rotation from 0 (C3 = CMax) to 1 (C3 = CMin).
 double DialFrequency(const TuningInputs &inputs, double C1, double C2, double rotation);
 
+// A frequency is NaN where the tank has no resonance at that rotation: only parts no circuit
+// has lead there, such as a capacitor entered upside down against its band.
 struct DialRow {
     int rotation = 0;                // percent: 0, 10, …, 100
     double ideal = 0;                // kHz, with the ideal C1 and C2
@@ -77,9 +84,13 @@ struct PartsAnalysis {
     std::optional<StandardPair> standard;
     std::optional<ToleranceSpread> spread; // of the standard pair
     std::vector<DialRow> dial;             // 11 rows
+    Series series = Series::E12;           // the series asked for, with or without a pair
 };
 
-// Solves, then analyses. Throws as the solver does. tolerancePercent defaults to the series'.
+// Solves, then analyses. Throws exactly what the solver throws, with the solver's calls of the
+// math-error reporter and no more; past the solver nothing fails. A standard pair whose
+// tolerance corners leave the tank without resonance is not offered. tolerancePercent
+// defaults to the series'.
 PartsAnalysis AnalyseParts(const TuningInputs &inputs, Series series = Series::E12,
                            std::optional<double> tolerancePercent = std::nullopt);
 
