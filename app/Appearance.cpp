@@ -115,10 +115,12 @@ private:
 
 } // namespace
 
+// The layout's pixels are measured for Liberation Sans (the package depends on it), asked for
+// by name alone: a face installed as "MS Sans Serif", or one a user prefers for sans-serif,
+// may be wider and clip the labels.
 QFont DesignFont(int pixelSize)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")});
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;

@@ -11,7 +11,7 @@ inline constexpr int WindowFontPixels = 11;
 inline constexpr int ToolTipDelayMs = 500;
 inline constexpr int ToolTipDurationMs = 2500;
 
-// "MS Sans Serif" at a pixel height, or the nearest sans-serif face where it is missing.
+// The stand-in for "MS Sans Serif" at a pixel height: Liberation Sans, whatever the user's font set-up.
 QFont DesignFont(int pixelSize);
 
 // The application style: the platform's own, with tooltips after ToolTipDelayMs.

@@ -1,23 +1,36 @@
 #include "app/Reporting.h"
 
+#include "app/FittingMessageBox.h"
+#include "calc/Failure.h"
+
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
 
 QString ExecutableFileName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
 
-// Texts may come from what the user typed or pasted: never let them render as markup.
 void ShowBox(QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    QMessageBox box(icon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+    FittingMessageBox box(icon, title, text, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
 }
+
+// A calc::Failure keeps its message whole; of any other exception there is only what().
+QString MessageOf(const std::exception &failure)
+{
+    if (const auto *calcFailure = dynamic_cast<const calc::Failure *>(&failure)) {
+        const std::string &message = calcFailure->Message();
+        return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    }
+    return QString::fromUtf8(failure.what());
+}
+
+// A NUL ends a text wherever it goes on as a C string: it is shown as the symbol for NUL.
+QString WithVisibleNul(QString text) { return text.replace(QChar(0), QChar(0x2400)); }
 
 } // namespace
 
@@ -29,16 +42,20 @@ QString TitleFromFileName(const QString &fileName)
 
 QString ApplicationTitle() { return TitleFromFileName(ExecutableFileName()); }
 
+// The rule is calc's, which looks at the last character alone, as UTF-8.
 QString WithFinalPeriod(const QString &message)
 {
-    if (!message.isEmpty() && message.back() > u'.')
+    const qsizetype lastLength = message.size() > 1 && message.back().isLowSurrogate() ? 2 : 1;
+    const std::string last = message.right(lastLength).toStdString();
+    if (calc::WithFinalPeriod(last).size() > last.size())
         return message + u'.';
     return message;
 }
 
+// The period is decided on the message as it is, before a NUL is made visible.
 void ReportError(const std::exception &failure)
 {
-    ShowBox(QMessageBox::Critical, ApplicationTitle(), WithFinalPeriod(QString::fromUtf8(failure.what())));
+    ShowBox(QMessageBox::Critical, ApplicationTitle(), WithVisibleNul(WithFinalPeriod(MessageOf(failure))));
 }
 
 void ShowInformation(const QString &text) { ShowBox(QMessageBox::NoIcon, ApplicationTitle(), text); }

@@ -10,10 +10,11 @@
 QString TitleFromFileName(const QString &fileName);
 QString ApplicationTitle();
 
-// A "." is added when the message ends in a character that sorts after ".".
+// A "." is added when the message ends in a character that sorts after "." (calc's rule).
 QString WithFinalPeriod(const QString &message);
 
 // The error box for a failure: application title, stop icon, OK, modal for the whole program.
+// It shows the whole message, a NUL in it as "␀"; a calc::Failure's message with its length.
 void ReportError(const std::exception &failure);
 
 // The information message: the text as it stands, no icon, one "OK" button, modal.

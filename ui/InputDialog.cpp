@@ -1,6 +1,7 @@
 #include "ui/InputDialog.h"
 
 #include "app/Appearance.h"
+#include "app/FreedMemory.h"
 #include "calc/NumericField.h"
 #include "ui/Warning.h"
 
@@ -51,6 +52,9 @@ void FilterNumericKey(char32_t &character)
 
 void ClearFieldTexts(std::initializer_list<QLineEdit *> fields)
 {
+    // clear() would keep the text in the undo history: a huge paste would stay in memory,
+    // and Undo in the context menu would bring it back. setText() starts a new history.
     for (QLineEdit *field : fields)
-        field->clear();
+        field->setText(QString());
+    ReturnFreedMemory();
 }

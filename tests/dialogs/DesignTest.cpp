@@ -148,7 +148,7 @@ void ExpectControl(const QDialog *dialog, const ControlDesign &design)
     EXPECT_EQ(TextOf(control), QString::fromUtf8(design.text));
 
     const QFont font = control->font();
-    EXPECT_EQ(font.families().value(0), "MS Sans Serif");
+    EXPECT_EQ(font.families().value(0), "Liberation Sans"); // the stand-in for "MS Sans Serif"
     EXPECT_EQ(font.pixelSize(), 11);
     EXPECT_EQ(font.bold(), design.kind == Kind::Label);
 

@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, ControlsAsDesigned)
 
         if (design.face != Face::None) {
             const QFont font = control->font();
-            EXPECT_EQ(font.families().value(0), "MS Sans Serif");
+            EXPECT_EQ(font.families().value(0), "Liberation Sans"); // the stand-in for "MS Sans Serif"
             EXPECT_TRUE(font.bold());
             EXPECT_EQ(font.italic(), design.face == Face::BoldItalic19);
             EXPECT_EQ(font.pixelSize(), design.face == Face::BoldItalic19 ? 19 : 11);
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, WindowAsDesigned)
     EXPECT_NE(Form_Main->minimumSize(), Form_Main->maximumSize()) << "the border is resizable";
 
     const QFont font = Form_Main->font();
-    EXPECT_EQ(font.families().value(0), "MS Sans Serif");
+    EXPECT_EQ(font.families().value(0), "Liberation Sans"); // the stand-in for "MS Sans Serif"
     EXPECT_EQ(font.pixelSize(), 11);
     EXPECT_FALSE(font.bold());
     EXPECT_FALSE(font.italic());

@@ -136,6 +136,7 @@ TEST_F(SoakTest, HugePasteEndsInTheConversionFailure)
     Clock::duration pasting{}, untilTheBox{}, toTheEnd{};
     QSize boxSize;
     BoxSeen error;
+    QString copied;
     const Clock::time_point start = Clock::now();
     Clock::time_point confirmed;
     PressFocused({[&](QWidget *modal) {
@@ -150,6 +151,8 @@ TEST_F(SoakTest, HugePasteEndsInTheConversionFailure)
                   [&](QWidget *modal) {
                       untilTheBox = Clock::now() - confirmed;
                       boxSize = modal->frameGeometry().size();
+                      Press(modal, Qt::Key_C, Qt::ControlModifier);
+                      copied = QApplication::clipboard()->text();
                       error = AcceptMessageBox(modal);
                   }});
     toTheEnd = Clock::now() - start;
@@ -157,9 +160,17 @@ TEST_F(SoakTest, HugePasteEndsInTheConversionFailure)
     std::cout << "paste of " << PastedLength << " characters: " << Ms(pasting) << " ms; from confirming to the box "
               << Ms(untilTheBox) << " ms; the box " << boxSize.width() << " × " << boxSize.height()
               << " px; all " << Ms(toTheEnd) << " ms\n";
-    // Compared whole, but not printed whole.
+    // Compared whole, but not printed whole. The box shows the beginning and the end of a
+    // message too long for the screen; Ctrl+C copies all of it.
     const QString expected = "'" + pasted + "' is not a valid floating point value.";
-    EXPECT_TRUE(error.text == expected) << error.text.size() << " characters instead of " << expected.size();
+    // (Invisible zero-width spaces let the box wrap a long word.)
+    const QString shown = QString(error.text).remove(QChar(0x200B));
+    const qsizetype ellipsis = shown.indexOf(u'…');
+    ASSERT_GT(ellipsis, 0) << shown.size() << " characters shown of " << expected.size();
+    EXPECT_TRUE(expected.startsWith(shown.left(ellipsis)));
+    EXPECT_TRUE(expected.endsWith(shown.mid(ellipsis + 1)));
+    EXPECT_GT(shown.size(), 100) << "more than a line of the message fits";
+    EXPECT_TRUE(copied.contains(expected)) << copied.size() << " characters copied of " << expected.size();
     EXPECT_TRUE(error.plainText);
     EXPECT_LT(Ms(untilTheBox), Ms(PasteBound));
     EXPECT_LT(Ms(toTheEnd), Ms(PasteBound));

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The error box for a long typed text under a real window manager (openbox) on a small
+# screen: the box, frame and all, stays on the screen, and Enter on its OK closes it.
+# Usage: long_message_x11.sh path/to/tuner
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../scripts/x11-session.sh"
+
+ScreenWidth=640 ScreenHeight=480
+# "1.1.1…": typed keys only, and no number past the second point: the message quotes it all.
+Pairs=2000
+
+work=$(mktemp -d)
+trap 'if [ -n "${WmPid:-}" ]; then kill "$WmPid" 2>/dev/null || true; fi; stop_all; rm -rf "$work"' EXIT
+start_x "$work" "${ScreenWidth}x${ScreenHeight}"
+HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
+WmPid=$!
+deadline=$((SECONDS + WaitSeconds))
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  ((SECONDS < deadline)) || fail "openbox did not start: $(cat "$work/openbox.log")"
+  sleep 0.1
+done
+
+start_tuner "$1"
+keys Tab Tab Tab # "Закрыть", "Емкость переменного конденсатора", "Индуктивность катушки L1"
+open_dialog "Индуктивность катушки L1"
+text=$(printf '1.%.0s' $(seq "$Pairs"))
+xdotool type --delay 1 "$text"
+keys Return Return
+box=$(wait_window tuner)
+
+eval "$(xdotool getwindowgeometry --shell "$box")"
+read -r left right top bottom < <(xprop -id "$box" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+frameLeft=$((X - left)) frameTop=$((Y - top))
+frameRight=$((X + WIDTH + right)) frameBottom=$((Y + HEIGHT + bottom))
+echo "error box: client ${WIDTH}x${HEIGHT} at $X,$Y; frame from $frameLeft,$frameTop to $frameRight,$frameBottom"
+((frameLeft >= 0 && frameTop >= 0)) || fail "the box's frame starts off the screen"
+((frameRight <= ScreenWidth && frameBottom <= ScreenHeight)) || fail "the box's frame ends off the screen"
+
+focus "$box"
+keys Return
+wait_gone tuner
+echo "the box fits the screen and OK closed it"

@@ -1,0 +1,167 @@
+// The error box with messages of any length and content: it fits its screen with OK visible,
+// shows a long message's beginning and end, copies the whole of it, and loses nothing at a NUL.
+#include "app/FittingMessageBox.h"
+#include "app/Guard.h"
+#include "app/Reporting.h"
+#include "calc/Failure.h"
+#include "tests/support/ModalDriver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr QChar ZeroWidthSpace = u'\u200B';
+
+std::string Repeated(const std::string &piece, std::size_t times)
+{
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+struct BoxOnScreen {
+    QString shown; // as a person reads it: without the invisible break opportunities
+    QString copied;
+    QRect frame;
+    QRect available;
+    QRect ok; // in screen coordinates
+    QSize client;
+    int characterWidth = 0; // on average
+    int lineSpacing = 0;
+};
+
+// Throws from a guarded handler, as a failing button would, and looks at the box that comes up.
+BoxOnScreen ReportedBox(const std::exception &failure)
+{
+    BoxOnScreen seen;
+    WhenModalShown([&seen](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        seen.shown = box->text().remove(ZeroWidthSpace);
+        seen.frame = box->frameGeometry();
+        seen.available = box->screen()->availableGeometry();
+        seen.client = box->size();
+        seen.characterWidth = box->fontMetrics().averageCharWidth();
+        seen.lineSpacing = box->fontMetrics().lineSpacing();
+        QAbstractButton *ok = box->buttons().value(0);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isVisible());
+        seen.ok = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        QApplication::clipboard()->clear();
+        Press(box, Qt::Key_C, Qt::ControlModifier);
+        seen.copied = QApplication::clipboard()->text();
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    RunGuarded([&failure] {
+        if (const auto *calcFailure = dynamic_cast<const calc::Failure *>(&failure))
+            throw *calcFailure;
+        throw std::runtime_error(failure.what());
+    });
+    return seen;
+}
+
+} // namespace
+
+TEST(ErrorBox, FitsTheScreenWithOkVisibleAndCopiesTheWholeMessage)
+{
+    const std::string quoted = "' is not a valid floating point value";
+    const std::string cases[] = {
+        "Floating point overflow",
+        "'" + Repeated("12345 abcde ", 5000) + quoted,     // 60 kB of wrappable words
+        "'" + Repeated("0123456789", 100000) + quoted,     // a million characters, not one space
+        "'" + Repeated("Ёмкость контура ", 4000) + quoted, // Cyrillic, two bytes a character in UTF-8
+        "'" + Repeated("😀", 20000) + quoted,              // beyond the BMP: surrogate pairs
+    };
+    for (const std::string &message : cases) {
+        SCOPED_TRACE(message.substr(0, 40));
+        const QString whole = QString::fromStdString(message) + u'.';
+        const BoxOnScreen box = ReportedBox(calc::Failure(message));
+
+        EXPECT_TRUE(box.available.contains(box.frame)) << "box " << box.frame.width() << " × "
+                                                       << box.frame.height() << " at " << box.frame.x() << ", "
+                                                       << box.frame.y();
+        EXPECT_TRUE(box.available.contains(box.ok));
+        EXPECT_TRUE(box.copied == whole) << box.copied.size() << " characters copied of " << whole.size();
+        // A line cut off at the box's edge would leave the text more room than the box has.
+        const double textArea = double(box.shown.size()) * box.characterWidth * box.lineSpacing;
+        EXPECT_LE(textArea, 2.0 * box.client.width() * box.client.height()) << box.shown.size() << " characters in "
+                                                                             << box.client.width() << " × "
+                                                                             << box.client.height() << " px";
+
+        const qsizetype ellipsis = box.shown.indexOf(u'…');
+        if (box.shown == whole)
+            continue;
+        ASSERT_GT(ellipsis, 0) << "a shortened message shows where it is cut";
+        EXPECT_TRUE(whole.startsWith(box.shown.left(ellipsis)));
+        EXPECT_TRUE(whole.endsWith(box.shown.mid(ellipsis + 1)));
+        EXPECT_GT(ellipsis, 100) << "the beginning fills more than a line";
+        EXPECT_FALSE(box.shown.contains(QChar(QChar::ReplacementCharacter))) << "no character cut in half";
+    }
+}
+
+TEST(ErrorBox, ShowsTheWholeMessageOfAFailureWithNuls)
+{
+    const std::pair<std::string, QString> cases[] = {
+        {"'12\0' is not a valid floating point value"s, "'12␀' is not a valid floating point value."},
+        {"'\0\0' is not a valid floating point value"s, "'␀␀' is not a valid floating point value."},
+        {"ends in a NUL\0"s, "ends in a NUL␀"}, // a NUL sorts before ".": no period
+    };
+    for (const auto &[message, shown] : cases) {
+        const BoxOnScreen box = ReportedBox(calc::Failure(message));
+        EXPECT_EQ(box.shown, shown);
+        EXPECT_EQ(box.copied, shown);
+    }
+}
+
+TEST(ErrorBox, ShowsWhatOtherExceptionsSay)
+{
+    const BoxOnScreen box = ReportedBox(std::runtime_error("Something else went wrong"));
+    EXPECT_EQ(box.shown, "Something else went wrong.");
+}
+
+TEST(FinalPeriod, AgreesWithTheCalculationsRule)
+{
+    const std::string cases[] = {
+        "",   "x",   ".",   "-",  "/",   "\0"s, "ends in a NUL\0"s,
+        "Ё",  "😀", "\xC3", "\xFF", "a\xE2\x82", "С4", "value",
+    };
+    for (const std::string &message : cases) {
+        const QString fromCalc = QString::fromUtf8(calc::WithFinalPeriod(message).data(),
+                                                   static_cast<qsizetype>(calc::WithFinalPeriod(message).size()));
+        const QString here = WithFinalPeriod(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+        EXPECT_EQ(here, fromCalc) << message;
+    }
+}
+
+TEST(ElideMiddle, KeepsBeginningAndEndWithoutCuttingACharacter)
+{
+    struct Case {
+        QString text;
+        qsizetype kept;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"abcdef", 6, "abcdef"},
+        {"abcdef", 10, "abcdef"},
+        {"abcdef", 4, "ab…ef"},
+        {"abcdef", 3, "ab…f"},
+        {"abcdef", 0, "…"},
+        {"a😀b😀c", 3, "a…c"},      // the pairs would be cut in half at 2 and after 5
+        {"😀😀😀😀", 4, "😀…😀"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ElideMiddle(c.text, c.kept), c.shown) << c.text.toStdString() << " kept " << c.kept;
+}
