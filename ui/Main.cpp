@@ -6,11 +6,16 @@
 #include "ui/Freq.h"
 #include "app/Guard.h"
 #include "ui/L1.h"
+#include "ui/Parts.h"
 #include "app/Reporting.h"
 #include "ui/RightAnchoredLabel.h"
 
 #include "calc/NumericField.h"
 #include "calc/TuningSolver.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 
 namespace {
 
@@ -20,6 +25,7 @@ constexpr Qt::WindowFlags TitleBar = Qt::Window | Qt::CustomizeWindowHint | Qt::
                                      | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                                      | Qt::WindowCloseButtonHint;
 constexpr const char *C4TooLargeMessage = "Слишком большая величина С4";
+constexpr const char *PartsMenuItem = "Подбор деталей…";
 
 double ValueOf(const QString &text) { return calc::TextToValue(text.toStdString()); }
 
@@ -42,6 +48,8 @@ TForm_Main::TForm_Main(QWidget *parent) : QWidget(parent)
 
     ui.ButtonFreq->setFocus();
 }
+
+TForm_Main::~TForm_Main() = default;
 
 void TForm_Main::ButtonFreqClick()
 {
@@ -91,6 +99,7 @@ void TForm_Main::MainButtonRunClick()
     TuningValues.C2 = result.C2;
     SetRightAnchoredText(ui.MainLabelC1, QString::number(result.C1Shown));
     SetRightAnchoredText(ui.MainLabelC2, QString::number(result.C2Shown));
+    KeepCompletedCalculation(result);
     if (result.C4TooLarge)
         ShowInformation(QString::fromUtf8(C4TooLargeMessage));
     TuningValues.C1 = 0;
@@ -110,6 +119,7 @@ void TForm_Main::MainButtonClearClick()
                           ui.LabelC4, ui.MainLabelC1, ui.MainLabelC2})
         SetRightAnchoredText(label, QString());
     TuningValues = TTuningValues{};
+    PartsInputs.reset();
     FormFreq->ClearFields();
     CVar->ClearFields();
     FormL1->ClearFields();
@@ -118,3 +128,63 @@ void TForm_Main::MainButtonClearClick()
 
 // The dialogs are hidden, so this is the last visible window: the program ends.
 void TForm_Main::ButtonCloseClick() { close(); }
+
+// Parts can be bought for C1 > 0 and C2 ≥ 0 only; an open parts window follows every
+// completed calculation all the same, and says why it has no parts for one. Its analysis
+// fails only where the solver does, and the solver has just succeeded.
+void TForm_Main::KeepCompletedCalculation(const calc::TuningResult &result)
+{
+    const calc::TuningInputs inputs{TuningValues.FreqMin, TuningValues.FreqMax, TuningValues.CMin,
+                                    TuningValues.CMax,    TuningValues.L1,      TuningValues.C4};
+    PartsInputs.reset();
+    if (result.C1 > 0 && result.C2 >= 0)
+        PartsInputs = inputs;
+    if (FormParts && FormParts->isVisible())
+        FormParts->Follow(inputs);
+}
+
+// The right button anywhere on the client area: the labels and buttons leave the request to the window.
+void TForm_Main::contextMenuEvent(QContextMenuEvent *event)
+{
+    const bool byKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+    ShowContextMenu(byKeyboard ? QPoint() : event->globalPos(), byKeyboard);
+}
+
+// Qt turns the Menu key into a context-menu request on some platforms only, and Shift+F10 on none.
+void TForm_Main::keyPressEvent(QKeyEvent *event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10)
+        ShowContextMenu(QPoint(), true);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+// From the keyboard the menu opens at the focused control with its item selected, so Enter takes it.
+void TForm_Main::ShowContextMenu(QPoint globalPosition, bool byKeyboard)
+{
+    if (!MainPopupMenu) {
+        MainPopupMenu = new QMenu(this);
+        MainPopupMenu->setFont(font());
+        QAction *parts = MainPopupMenu->addAction(QString::fromUtf8(PartsMenuItem));
+        connect(parts, &QAction::triggered, this, Guarded(this, &TForm_Main::MainMenuPartsClick));
+    }
+    QAction *parts = MainPopupMenu->actions().constFirst();
+    parts->setEnabled(PartsInputs.has_value());
+    if (byKeyboard) {
+        QWidget *focused = focusWidget() ? focusWidget() : this;
+        globalPosition = focused->mapToGlobal(focused->rect().center());
+    }
+    MainPopupMenu->popup(globalPosition);
+    if (byKeyboard && parts->isEnabled())
+        MainPopupMenu->setActiveAction(parts);
+}
+
+// The item is enabled only while there are inputs to analyse.
+void TForm_Main::MainMenuPartsClick()
+{
+    if (!FormParts)
+        FormParts = std::make_unique<TFormParts>();
+    FormParts->ShowAnalysis(*PartsInputs);
+}

@@ -2,7 +2,15 @@
 
 #include "ui_Main.h"
 
+#include "calc/TuningSolver.h"
+
 #include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QMenu;
+class TFormParts;
 
 // The six inputs in their units of entry (kHz, pF, µH), and the last results in pF.
 struct TTuningValues {
@@ -22,6 +30,11 @@ class TForm_Main : public QWidget {
 
 public:
     explicit TForm_Main(QWidget *parent = nullptr);
+    ~TForm_Main() override;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void ButtonFreqClick();
@@ -31,9 +44,19 @@ private:
     void MainButtonRunClick();
     void MainButtonClearClick();
     void ButtonCloseClick();
+    void MainMenuPartsClick();
+
+    void KeepCompletedCalculation(const calc::TuningResult &result);
+    void ShowContextMenu(QPoint globalPosition, bool byKeyboard);
 
     Ui::TForm_Main ui;
     TTuningValues TuningValues;
+    // The inputs of the last completed calculation, while its C1 and C2 are parts one can buy.
+    std::optional<calc::TuningInputs> PartsInputs;
+    // Made on first use. The parts window is a window of its own, not one over this one,
+    // so either can be brought to the front.
+    QMenu *MainPopupMenu = nullptr;
+    std::unique_ptr<TFormParts> FormParts;
 };
 
 extern TForm_Main *Form_Main;

@@ -1,0 +1,64 @@
+// At twice the pixels (run with QT_SCALE_FACTOR=2): the dial drawn at device resolution.
+#include "tests/parts/PartsFixture.h"
+
+#include "ui/DialScale.h"
+#include "ui/Main.h"
+#include "ui/Parts.h"
+
+#include <QImage>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+constexpr int Ratio = 2;
+
+// The colours the dial is drawn in; anything else inside its marks would be a smeared edge.
+const std::set<QRgb> DialColours{qRgb(0xFF, 0xFF, 0xFF), qRgb(0, 0, 0),    qRgb(0, 0, 0x80),
+                                 qRgb(0, 0, 0xFF),       qRgb(0, 0x80, 0), qRgb(0xFF, 0, 0)};
+
+class HighDpiDial : public PartsWindowTest {};
+
+} // namespace
+
+TEST_F(HighDpiDial, MarksOneDevicePixelWideAtTheirPlace)
+{
+    ASSERT_EQ(Form_Main->devicePixelRatioF(), Ratio) << "needs QT_SCALE_FACTOR=2";
+    Calculate(TypicalInputs);
+    ASSERT_NE(OpenPartsByKeys(), nullptr);
+    auto *dial = qobject_cast<DialScale *>(Control("PartsDial"));
+    ASSERT_NE(dial, nullptr);
+    const QImage image = dial->grab().toImage();
+    ASSERT_EQ(image.size(), dial->size() * Ratio);
+
+    // The ideal scale's baseline: the row of the upper half with most blue.
+    const QRgb blue = qRgb(0, 0, 0xFF);
+    int baseline = -1, most = 0;
+    for (int y = 0; y < image.height() / 2; ++y) {
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == blue;
+        if (count > most)
+            most = count, baseline = y;
+    }
+    ASSERT_GE(baseline, 1);
+    EXPECT_NE(image.pixel(image.width() / 2, baseline - 1), blue) << "the baseline is one device pixel high";
+
+    // Above it, the marks: single device columns, the first at 0 %, the last at 100 %.
+    std::vector<int> marks;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, baseline - 1) == blue)
+            marks.push_back(x);
+    ASSERT_EQ(marks.size(), 11u) << "500 to 600 kHz every 10 kHz";
+    for (std::size_t i = 1; i < marks.size(); ++i)
+        EXPECT_GT(marks[i] - marks[i - 1], 1) << "no mark two device pixels wide";
+    EXPECT_EQ(marks.front(), static_cast<int>(std::floor(dial->XOf(0) * Ratio)));
+    EXPECT_EQ(marks.back(), static_cast<int>(std::floor(dial->XOf(1) * Ratio)));
+
+    // Marks, baselines, ruler and edges lie on the device grid: no blended colours around them.
+    for (int y = baseline - 12; y <= image.height() - baseline + 12; ++y)
+        for (const int x : marks)
+            for (const int dx : {-1, 0, 1})
+                EXPECT_TRUE(DialColours.count(image.pixel(x + dx, y))) << x + dx << ", " << y;
+}

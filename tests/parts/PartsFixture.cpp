@@ -1,0 +1,150 @@
+#include "tests/parts/PartsFixture.h"
+
+#include "ui/C4.h"
+#include "ui/Capa.h"
+#include "ui/Freq.h"
+#include "ui/L1.h"
+#include "ui/Main.h"
+#include "ui/Parts.h"
+
+#include "calc/NumericField.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// Through the window system, as a person's click comes: Qt makes the context-menu request there.
+void RightClick(QWidget *control, QPoint position)
+{
+    QTest::mouseClick(Form_Main->windowHandle(), Qt::RightButton, Qt::NoModifier, control->mapTo(Form_Main, position));
+}
+
+} // namespace
+
+const char *PartsWindowTest::Describe(MenuWay way)
+{
+    switch (way) {
+    case MenuWay::RightButtonOnEmptyArea: return "right button on the empty client area";
+    case MenuWay::RightButtonOnLabel: return "right button on a label";
+    case MenuWay::RightButtonOnButton: return "right button on a button";
+    case MenuWay::MenuKey: return "Menu key";
+    case MenuWay::ShiftF10: return "Shift+F10";
+    }
+    return "";
+}
+
+void PartsWindowTest::TearDown()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    MainWindowTest::TearDown();
+}
+
+ModalStep PartsWindowTest::Retype(QWidget *dialog, QStringList values)
+{
+    return [dialog, values](QWidget *modal) {
+        EXPECT_EQ(modal, dialog) << "instead: " << modal->windowTitle().toStdString();
+        const QList<QLineEdit *> fields = modal->findChildren<QLineEdit *>();
+        ASSERT_EQ(fields.size(), values.size());
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            // A shown-again dialog has the focus where it was left: a click puts it in the field.
+            QTest::mouseClick(fields[i], Qt::LeftButton);
+            Press(modal, Qt::Key_Home);
+            Press(modal, Qt::Key_End, Qt::ShiftModifier);
+            Type(modal, values[i]);
+        }
+        Press(modal, Qt::Key_Return);
+        Press(modal, Qt::Key_Return);
+    };
+}
+
+void PartsWindowTest::Calculate(const QStringList &inputs)
+{
+    Button("ButtonFreq")->setFocus();
+    PressFocused({Retype(FormFreq, {inputs[0], inputs[1]})});
+    PressFocused({Retype(CVar, {inputs[2], inputs[3]})});
+    PressFocused({Retype(FormL1, {inputs[4]})});
+    PressFocused({Retype(FormC4, {inputs[5]})});
+    const calc::TuningResult result = calc::SolveTuningUnit(InputsOf(inputs));
+    BoxSeen warning;
+    if (result.C4TooLarge)
+        PressFocused({Acknowledge(&warning)});
+    else
+        PressFocused();
+}
+
+QMenu *PartsWindowTest::OpenMenu(MenuWay way)
+{
+    switch (way) {
+    case MenuWay::RightButtonOnEmptyArea:
+        RightClick(Form_Main, QPoint(450, 260));
+        break;
+    case MenuWay::RightButtonOnLabel:
+        RightClick(Label("Main_Label3"), QPoint(20, 5));
+        break;
+    case MenuWay::RightButtonOnButton:
+        RightClick(Button("ButtonCVar"), QPoint(30, 10));
+        break;
+    case MenuWay::MenuKey:
+        Key(Qt::Key_Menu);
+        break;
+    case MenuWay::ShiftF10:
+        Key(Qt::Key_F10, Qt::ShiftModifier);
+        break;
+    }
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (menu && !QTest::qWaitForWindowExposed(menu))
+        ADD_FAILURE() << "the menu never showed";
+    return menu;
+}
+
+QAction *PartsWindowTest::PartsItem(QMenu *menu)
+{
+    const QList<QAction *> items = menu->actions();
+    EXPECT_EQ(items.size(), 1);
+    return items.value(0);
+}
+
+TFormParts *PartsWindowTest::OpenPartsByKeys()
+{
+    QMenu *menu = OpenMenu(MenuWay::ShiftF10);
+    if (!menu) {
+        ADD_FAILURE() << "no menu at Shift+F10";
+        return nullptr;
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
+    TFormParts *parts = Parts();
+    if (parts && !QTest::qWaitForWindowExposed(parts))
+        ADD_FAILURE() << "the parts window never showed";
+    return parts;
+}
+
+TFormParts *PartsWindowTest::Parts()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *parts = qobject_cast<TFormParts *>(window))
+            return parts;
+    return nullptr;
+}
+
+QWidget *PartsWindowTest::Control(const char *name)
+{
+    TFormParts *parts = Parts();
+    QWidget *control = parts ? parts->findChild<QWidget *>(name) : nullptr;
+    EXPECT_NE(control, nullptr) << "no control " << name;
+    return control;
+}
+
+QString PartsWindowTest::Text(const char *label)
+{
+    auto *shown = qobject_cast<QLabel *>(Control(label));
+    return shown ? shown->text() : QStringLiteral("(no label)");
+}
+
+calc::TuningInputs PartsWindowTest::InputsOf(const QStringList &inputs)
+{
+    const auto value = [&](int i) { return calc::TextToValue(inputs[i].toStdString()); };
+    return {value(0), value(1), value(2), value(3), value(4), value(5)};
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "tests/support/MainWindowFixture.h"
+
+#include "calc/PartsAnalysis.h"
+
+#include <QMenu>
+
+class TFormParts;
+
+// The main window with its context menu and the parts window, reached by keys and clicks.
+class PartsWindowTest : public MainWindowTest {
+protected:
+    enum class MenuWay { RightButtonOnEmptyArea, RightButtonOnLabel, RightButtonOnButton, MenuKey, ShiftF10 };
+    static constexpr MenuWay AllWays[] = {MenuWay::RightButtonOnEmptyArea, MenuWay::RightButtonOnLabel,
+                                          MenuWay::RightButtonOnButton, MenuWay::MenuKey, MenuWay::ShiftF10};
+    static const char *Describe(MenuWay way);
+
+    void TearDown() override;
+
+    // Each value typed over its field's text, in the dialog's fields in order; Enter moves on
+    // from the last field to OK, another presses it.
+    static ModalStep Retype(QWidget *dialog, QStringList values);
+    // The inputs from the first button on and Run, acknowledging the warning when one comes.
+    static void Calculate(const QStringList &inputs);
+    // The context menu as the way opens it; null when none showed.
+    static QMenu *OpenMenu(MenuWay way);
+    static QAction *PartsItem(QMenu *menu);
+    // The context menu by Shift+F10, its item by Enter, and the window that opens.
+    static TFormParts *OpenPartsByKeys();
+    // The parts window, once the main window has made it; null before.
+    static TFormParts *Parts();
+
+    static QString Text(const char *label);
+    static QWidget *Control(const char *name);
+
+    // The inputs as the main window stores them from these texts.
+    static calc::TuningInputs InputsOf(const QStringList &inputs);
+};
