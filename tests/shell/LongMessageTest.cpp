@@ -96,8 +96,10 @@ TEST(ErrorBox, FitsTheScreenWithOkVisibleAndCopiesTheWholeMessage)
         EXPECT_TRUE(box.available.contains(box.ok));
         EXPECT_TRUE(box.copied == whole) << box.copied.size() << " characters copied of " << whole.size();
         // A line cut off at the box's edge would leave the text more room than the box has.
-        const double textArea = double(box.shown.size()) * box.characterWidth * box.lineSpacing;
-        EXPECT_LE(textArea, 2.0 * box.client.width() * box.client.height()) << box.shown.size() << " characters in "
+        // Characters, not UTF-16 units: a character beyond the BMP takes two.
+        const auto characters = box.shown.toUcs4().size();
+        const double textArea = double(characters) * box.characterWidth * box.lineSpacing;
+        EXPECT_LE(textArea, 2.0 * box.client.width() * box.client.height()) << characters << " characters in "
                                                                              << box.client.width() << " × "
                                                                              << box.client.height() << " px";
 
