@@ -12,16 +12,30 @@ fail() {
 }
 
 # Xvfb on a free display; its screen memory is kept as an XWD file in the directory $1.
-# The screen is 1024x768 pixels unless $2 gives another size.
+# The screen is 1024x768 pixels unless $2 gives another size. The display number is drawn
+# at random rather than the lowest free one: tests start and stop servers side by side, and
+# a server that is ending still holds its sockets when the next takes its number, which then
+# takes no connection at all.
 start_x() {
-  local fbdir=$1 size=${2:-1024x768} display
-  mkfifo "$fbdir/displayfd"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -fbdir "$fbdir" -nolisten tcp \
-    3>"$fbdir/displayfd" 2>"$fbdir/xvfb.log" &
-  XvfbPid=$!
-  read -r -t "$WaitSeconds" display <"$fbdir/displayfd" || fail "Xvfb did not start: $(cat "$fbdir/xvfb.log")"
-  export DISPLAY=:$display
-  Screen=$fbdir/Xvfb_screen0
+  local fbdir=$1 size=${2:-1024x768} display attempt
+  for attempt in 1 2 3 4 5 6 7 8; do
+    display=$((1000 + RANDOM % 30000))
+    [ ! -e "/tmp/.X$display-lock" ] || continue
+    rm -f "$fbdir/displayfd"
+    mkfifo "$fbdir/displayfd"
+    Xvfb ":$display" -displayfd 3 -screen 0 "${size}x24" -fbdir "$fbdir" -nolisten tcp \
+      3>"$fbdir/displayfd" 2>"$fbdir/xvfb.log" &
+    XvfbPid=$!
+    # A number taken meanwhile ends the server at once, and the read with it.
+    if read -r -t "$WaitSeconds" display <"$fbdir/displayfd"; then
+      export DISPLAY=:$display
+      Screen=$fbdir/Xvfb_screen0
+      return 0
+    fi
+    kill "$XvfbPid" 2>/dev/null || true
+    wait "$XvfbPid" 2>/dev/null || true
+  done
+  fail "Xvfb did not start: $(cat "$fbdir/xvfb.log")"
 }
 
 # A real window manager on the display, openbox unless $WindowManager names another
