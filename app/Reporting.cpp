@@ -46,8 +46,7 @@ QString ApplicationTitle() { return TitleFromFileName(ExecutableFileName()); }
 QString WithFinalPeriod(const QString &message)
 {
     const qsizetype lastLength = message.size() > 1 && message.back().isLowSurrogate() ? 2 : 1;
-    const std::string last = message.right(lastLength).toStdString();
-    if (calc::WithFinalPeriod(last).size() > last.size())
+    if (calc::NeedsFinalPeriod(message.right(lastLength).toStdString()))
         return message + u'.';
     return message;
 }

@@ -3,10 +3,11 @@
 #include "app/Appearance.h"
 #include "app/ApplicationIcon.h"
 #include "app/Reporting.h"
-#include "app/Version.h"
 
 #include "calc/NumericField.h"
 #include "calc/TuningSolver.h"
+
+#include "Version.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -2,9 +2,14 @@
 
 namespace calc {
 
+bool NeedsFinalPeriod(std::string_view message)
+{
+    return !message.empty() && static_cast<unsigned char>(message.back()) > '.';
+}
+
 std::string WithFinalPeriod(std::string message)
 {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+    if (NeedsFinalPeriod(message))
         message += '.';
     return message;
 }

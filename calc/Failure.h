@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace calc {
 
@@ -26,8 +27,9 @@ inline constexpr const char *InvalidOperation = "Invalid floating point operatio
 inline constexpr const char *SqrtDomain = "sqrt: DOMAIN error";
 }
 
-// A "." is added when the message ends in a character that sorts after "." (in UTF-8
+// Whether a "." is added: the message ends in a character that sorts after "." (in UTF-8
 // every byte of a non-ASCII character does), as every box and the command line show it.
+bool NeedsFinalPeriod(std::string_view message);
 std::string WithFinalPeriod(std::string message);
 
 } // namespace calc

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <utility>
 
@@ -20,6 +21,17 @@ constexpr std::array<double, 12> E12{1.0, 1.2, 1.5, 1.8, 2.2, 2.7, 3.3, 3.9, 4.7
 constexpr std::array<double, 24> E24{1.0, 1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2.0, 2.2, 2.4, 2.7, 3.0,
                                      3.3, 3.6, 3.9, 4.3, 4.7, 5.1, 5.6, 6.2, 6.8, 7.5, 8.2, 9.1};
 constexpr int LargestDecade = 6; // the series end at 9.1 µF
+
+struct SeriesFacts {
+    std::span<const double> numbers;
+    double tolerance; // percent, as the series is customarily made
+    const char *name;
+};
+
+// In the order of Series.
+constexpr SeriesFacts Facts[] = {{E6, 20, "E6"}, {E12, 10, "E12"}, {E24, 5, "E24"}};
+
+const SeriesFacts &FactsOf(Series series) { return Facts[static_cast<std::size_t>(series)]; }
 
 constexpr Real KiloHertz = 1000;
 constexpr Real PicoFarad = 1e-12L;
@@ -104,44 +116,11 @@ std::vector<double> Distinct(std::pair<double, double> neighbours)
 
 } // namespace
 
-std::span<const double> SeriesNumbers(Series series)
-{
-    switch (series) {
-    case Series::E6:
-        return E6;
-    case Series::E12:
-        return E12;
-    case Series::E24:
-        break;
-    }
-    return E24;
-}
+std::span<const double> SeriesNumbers(Series series) { return FactsOf(series).numbers; }
 
-double CustomaryTolerance(Series series)
-{
-    switch (series) {
-    case Series::E6:
-        return 20;
-    case Series::E12:
-        return 10;
-    case Series::E24:
-        break;
-    }
-    return 5;
-}
+double CustomaryTolerance(Series series) { return FactsOf(series).tolerance; }
 
-const char *SeriesName(Series series)
-{
-    switch (series) {
-    case Series::E6:
-        return "E6";
-    case Series::E12:
-        return "E12";
-    case Series::E24:
-        break;
-    }
-    return "E24";
-}
+const char *SeriesName(Series series) { return FactsOf(series).name; }
 
 double TankFrequency(const TuningInputs &inputs, double C1, double C2, double C3)
 {
@@ -245,9 +224,9 @@ SpreadOutcome Spread(const TuningInputs &inputs, double C1, double C2, double to
     const Real t = tolerancePercent / Percent;
     const std::array<Real, 2> c1{C1 * (1 - t), C1 * (1 + t)};
     const std::array<Real, 2> c2{C2 * (1 - t), C2 * (1 + t)};
-    SpreadOutcome outcome{{tolerancePercent, {}, {}}, nullptr};
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    SpreadOutcome outcome{{tolerancePercent, {Infinity, -Infinity}, {Infinity, -Infinity}}, nullptr};
     ToleranceSpread &spread = outcome.spread;
-    bool first = true;
     for (const Real corner1 : c1) {
         for (const Real corner2 : c2) {
             const Resonance low = Resonate(inputs, corner1, corner2, inputs.CMax);
@@ -258,11 +237,6 @@ SpreadOutcome Spread(const TuningInputs &inputs, double C1, double C2, double to
             }
             const double lo = static_cast<double>(low.kHz);
             const double hi = static_cast<double>(high.kHz);
-            if (first) {
-                spread.FreqMin = {lo, lo};
-                spread.FreqMax = {hi, hi};
-                first = false;
-            }
             spread.FreqMin = {std::min(spread.FreqMin.Min, lo), std::max(spread.FreqMin.Max, lo)};
             spread.FreqMax = {std::min(spread.FreqMax.Min, hi), std::max(spread.FreqMax.Max, hi)};
         }

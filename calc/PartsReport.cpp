@@ -31,20 +31,17 @@ std::string WithDecimalComma(std::string text)
     return text;
 }
 
-std::string Chars(double value, std::chars_format format, int precision)
+// std::to_chars with the format given, if any: with none, the shortest text that reads
+// back as the same double.
+template <class... Format>
+std::string Chars(double value, Format... format)
 {
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, format...);
     return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
-// The shortest text that reads back as the same double.
-std::string Shortest(double value)
-{
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string();
-}
+std::string Shortest(double value) { return Chars(value); }
 
 // Fixed decimals where they keep two significant digits and the text short; else exponent form.
 // Not the C library's printf: the window runs under the user's locale, and this text does not.

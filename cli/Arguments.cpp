@@ -61,17 +61,16 @@ std::optional<calc::Series> SeriesNamed(std::string_view name)
 Arguments ParseArguments(std::span<const std::string_view> arguments)
 {
     Arguments parsed;
-    for (const std::string_view argument : arguments) {
-        if (argument == "--help") {
-            parsed.action = Action::Help;
-            return parsed;
-        }
+    const auto given = [arguments](std::string_view option) {
+        return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
+    };
+    if (given("--help")) {
+        parsed.action = Action::Help;
+        return parsed;
     }
-    for (const std::string_view argument : arguments) {
-        if (argument == "--version") {
-            parsed.action = Action::Version;
-            return parsed;
-        }
+    if (given("--version")) {
+        parsed.action = Action::Version;
+        return parsed;
     }
 
     std::vector<std::string_view> seen;

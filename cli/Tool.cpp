@@ -6,7 +6,8 @@
 #include "calc/PartsReport.h"
 #include "calc/TuningSolver.h"
 #include "cli/Arguments.h"
-#include "cli/Version.h"
+
+#include "Version.h"
 
 #include <optional>
 #include <string>
@@ -17,17 +18,19 @@ namespace {
 constexpr const char *Program = "tuner-calc";
 constexpr double ToleranceBelow = 100; // percent: a part of no capacitance at the low corner
 
-constexpr const char *Usage =
+// The usage lines, in a usage error and at the head of the help.
+constexpr const char *Synopsis =
     "Использование: tuner-calc --band FMIN FMAX --cvar CMIN CMAX --l1 L1 --c4 C4\n"
-    "                          [--series E6|E12|E24] [--tolerance PERCENT] [--json]\n"
-    "Подробнее: tuner-calc --help\n";
+    "                          [--series E6|E12|E24] [--tolerance PERCENT] [--json]\n";
 
-constexpr const char *Help =
+constexpr const char *MoreHelp = "Подробнее: tuner-calc --help\n";
+
+constexpr const char *HelpTitle =
     "tuner-calc — расчет узла настройки ГПД: емкости C1 и C2, допустимая\n"
     "индуктивность L1, ближайшие стандартные конденсаторы с их допуском и шкала.\n"
-    "\n"
-    "Использование: tuner-calc --band FMIN FMAX --cvar CMIN CMAX --l1 L1 --c4 C4\n"
-    "                          [--series E6|E12|E24] [--tolerance PERCENT] [--json]\n"
+    "\n";
+
+constexpr const char *HelpOptions =
     "\n"
     "  --band FMIN FMAX     диапазон перестройки контура, кГц\n"
     "  --cvar CMIN CMAX     емкость переменного конденсатора, пФ\n"
@@ -52,7 +55,7 @@ double Value(const std::string &text)
 
 int UsageError(std::ostream &err, const std::string &reason)
 {
-    err << Program << ": " << reason << '\n' << Usage;
+    err << Program << ": " << reason << '\n' << Synopsis << MoreHelp;
     return WrongUsage;
 }
 
@@ -76,11 +79,11 @@ int RunTool(std::span<const std::string_view> arguments, std::ostream &out, std:
     if (!parsed.usageError.empty())
         return UsageError(err, parsed.usageError);
     if (parsed.action == Action::Help) {
-        out << Help;
+        out << HelpTitle << Synopsis << HelpOptions;
         return Success;
     }
     if (parsed.action == Action::Version) {
-        out << Program << ' ' << Version << '\n';
+        out << Program << ' ' << TunerVersion << '\n';
         return Success;
     }
 
