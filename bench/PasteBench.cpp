@@ -4,7 +4,7 @@
 // It reports and never judges a timing.
 // Usage: paste_bench [characters...]   (default: 1000000 10000000)
 #include "app/Session.h"
-#include "ui/Main.h"
+#include "ui/main/Main.h"
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // screens, see two-screens.json): the schematic is drawn anew for the screen it is on.
 #include "tests/support/MainWindowFixture.h"
 
-#include "ui/Main.h"
-#include "ui/Schematic.h"
+#include "ui/main/Main.h"
+#include "ui/main/Schematic.h"
 
 #include <QTest>
 

@@ -40,7 +40,7 @@ protected:
     {
         DialogTest::SetUp();
         ASSERT_TRUE(QTest::qWaitFor(QAccessible::isActive, BusWaitMs))
-            << "accessibility is off: run through tests/a11y/with-assistive-bus";
+            << "accessibility is off: run through tests/x11/with-assistive-bus";
         Alerts().clear();
         QAccessible::installUpdateHandler(Record);
     }

@@ -3,7 +3,7 @@
 // along an axis where it fits at its designed place it stays there, and its size is kept.
 #include "tests/dialogs/DialogCases.h"
 #include "tests/support/MainWindowFixture.h"
-#include "ui/Main.h"
+#include "ui/main/Main.h"
 #include "ui/WindowRegistry.h"
 
 #include <QScreen>

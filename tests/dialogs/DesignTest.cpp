@@ -1,8 +1,8 @@
 // Each dialog looks as designed: window, controls, fonts, colours, hints and tab order.
-#include "ui/C4.h"
-#include "ui/Capa.h"
-#include "ui/Freq.h"
-#include "ui/L1.h"
+#include "ui/dialogs/C4.h"
+#include "ui/dialogs/Capa.h"
+#include "ui/dialogs/Freq.h"
+#include "ui/dialogs/L1.h"
 #include "tests/support/ModalDriver.h"
 #include "ui/WindowRegistry.h"
 

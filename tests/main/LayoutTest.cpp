@@ -1,7 +1,7 @@
 // The main window against its design table: every control, then the window itself.
 #include "tests/support/MainWindowFixture.h"
 
-#include "ui/Main.h"
+#include "ui/main/Main.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 // text: its end beside the unit, the rest cut off at the window's left edge.
 #include "tests/support/MainWindowFixture.h"
 
-#include "ui/Main.h"
+#include "ui/main/Main.h"
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>

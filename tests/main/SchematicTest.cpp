@@ -1,7 +1,7 @@
 #include "tests/support/MainWindowFixture.h"
 
-#include "ui/Main.h"
-#include "ui/Schematic.h"
+#include "ui/main/Main.h"
+#include "ui/main/Schematic.h"
 
 #include <QPixmap>
 

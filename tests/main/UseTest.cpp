@@ -1,11 +1,11 @@
 // The main window driven as a person drives it: keys on the focused control, answers to each modal window.
 #include "tests/support/MainWindowFixture.h"
 
-#include "ui/C4.h"
-#include "ui/Capa.h"
-#include "ui/Freq.h"
-#include "ui/L1.h"
-#include "ui/Main.h"
+#include "ui/dialogs/C4.h"
+#include "ui/dialogs/Capa.h"
+#include "ui/dialogs/Freq.h"
+#include "ui/dialogs/L1.h"
+#include "ui/main/Main.h"
 #include "app/Reporting.h"
 #include "ui/WindowRegistry.h"
 

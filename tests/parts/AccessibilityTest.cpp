@@ -1,7 +1,7 @@
 // What a screen reader and a keyboard user find in the parts window.
 #include "tests/parts/PartsFixture.h"
 
-#include "ui/Parts.h"
+#include "ui/parts/Parts.h"
 
 #include <QAccessible>
 #include <QLabel>

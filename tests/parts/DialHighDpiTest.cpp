@@ -1,9 +1,9 @@
 // At twice the pixels (run with QT_SCALE_FACTOR=2): the dial drawn at device resolution.
 #include "tests/parts/PartsFixture.h"
 
-#include "ui/DialScale.h"
-#include "ui/Main.h"
-#include "ui/Parts.h"
+#include "ui/parts/DialScale.h"
+#include "ui/main/Main.h"
+#include "ui/parts/Parts.h"
 
 #include <QImage>
 

@@ -1,9 +1,9 @@
 // The drawn dial: its marks where the frequencies fall, read back from the pixels.
 #include "tests/parts/PartsFixture.h"
 
-#include "ui/DialMarks.h"
-#include "ui/DialScale.h"
-#include "ui/Parts.h"
+#include "calc/DialMarks.h"
+#include "ui/parts/DialScale.h"
+#include "ui/parts/Parts.h"
 
 #include <QImage>
 

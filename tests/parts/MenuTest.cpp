@@ -1,12 +1,12 @@
 // The context menu of the main window and the parts window it opens, by mouse and keys.
 #include "tests/parts/PartsFixture.h"
 
-#include "ui/C4.h"
-#include "ui/Capa.h"
-#include "ui/Freq.h"
-#include "ui/L1.h"
-#include "ui/Main.h"
-#include "ui/Parts.h"
+#include "ui/dialogs/C4.h"
+#include "ui/dialogs/Capa.h"
+#include "ui/dialogs/Freq.h"
+#include "ui/dialogs/L1.h"
+#include "ui/main/Main.h"
+#include "ui/parts/Parts.h"
 
 #include <QApplication>
 #include <QTest>

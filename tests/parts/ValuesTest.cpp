@@ -1,8 +1,8 @@
 // What the parts window shows, against the calculation library and figures worked out by hand.
 #include "tests/parts/PartsFixture.h"
 
-#include "ui/Main.h"
-#include "ui/Parts.h"
+#include "ui/main/Main.h"
+#include "ui/parts/Parts.h"
 
 #include "calc/PartsReport.h"
 

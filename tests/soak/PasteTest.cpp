@@ -4,11 +4,11 @@
 #include "tests/support/MainWindowFixture.h"
 
 #include "app/Appearance.h"
-#include "ui/C4.h"
-#include "ui/Capa.h"
-#include "ui/Freq.h"
-#include "ui/L1.h"
-#include "ui/Main.h"
+#include "ui/dialogs/C4.h"
+#include "ui/dialogs/Capa.h"
+#include "ui/dialogs/Freq.h"
+#include "ui/dialogs/L1.h"
+#include "ui/main/Main.h"
 #include "ui/WindowRegistry.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "tests/soak/RandomUse.h"
 
-#include "ui/C4.h"
-#include "ui/Main.h"
+#include "ui/dialogs/C4.h"
+#include "ui/main/Main.h"
 #include "tests/support/ModalDriver.h"
 #include "ui/WindowRegistry.h"
 

@@ -5,7 +5,7 @@
 # window ends the program while the parts window is open. Usage: parts_x11.sh path/to/tuner
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../scripts/x11-session.sh"
+. "$here/x11-session.sh"
 PartsTitle="Подбор деталей"
 CloseButton=(542 486) # the middle of the parts window's "Закрыть", in its client pixels
 

@@ -7,7 +7,7 @@
 # command line) runs it under another window manager.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../scripts/x11-session.sh"
+. "$here/x11-session.sh"
 tuner=$1
 
 Band="Диапазон перестройки контура"

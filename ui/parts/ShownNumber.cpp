@@ -1,4 +1,4 @@
-#include "ui/ShownNumber.h"
+#include "ui/parts/ShownNumber.h"
 
 #include <QLocale>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Guard.h"
-#include "ui/FieldKeys.h"
-#include "ui/TextRange.h"
+#include "ui/dialogs/FieldKeys.h"
+#include "ui/dialogs/TextRange.h"
 
 #include <QPoint>
 #include <QSize>

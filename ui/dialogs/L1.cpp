@@ -1,6 +1,6 @@
-#include "ui/L1.h"
+#include "ui/dialogs/L1.h"
 
-#include "ui/InputDialog.h"
+#include "ui/dialogs/InputDialog.h"
 
 TFormL1::TFormL1(QWidget *parent) : QDialog(parent, CaptionWithSystemMenu)
 {

@@ -1,4 +1,4 @@
-#include "ui/FieldKeys.h"
+#include "ui/dialogs/FieldKeys.h"
 
 #include "app/Guard.h"
 

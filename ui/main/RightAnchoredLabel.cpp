@@ -1,4 +1,4 @@
-#include "ui/RightAnchoredLabel.h"
+#include "ui/main/RightAnchoredLabel.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TextRange.h"
+#include "ui/dialogs/TextRange.h"
 #include "ui_Capa.h"
 
 #include <QDialog>

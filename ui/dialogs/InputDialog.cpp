@@ -1,9 +1,9 @@
-#include "ui/InputDialog.h"
+#include "ui/dialogs/InputDialog.h"
 
 #include "app/Appearance.h"
 #include "app/FreedMemory.h"
 #include "calc/NumericField.h"
-#include "ui/Warning.h"
+#include "ui/dialogs/Warning.h"
 
 #include <QDialog>
 #include <QLineEdit>

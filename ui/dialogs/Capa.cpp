@@ -1,6 +1,6 @@
-#include "ui/Capa.h"
+#include "ui/dialogs/Capa.h"
 
-#include "ui/InputDialog.h"
+#include "ui/dialogs/InputDialog.h"
 
 TextRange TCVar::cap;
 

@@ -1,6 +1,6 @@
-#include "ui/C4.h"
+#include "ui/dialogs/C4.h"
 
-#include "ui/InputDialog.h"
+#include "ui/dialogs/InputDialog.h"
 
 #include <QCloseEvent>
 

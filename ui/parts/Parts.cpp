@@ -1,9 +1,9 @@
-#include "ui/Parts.h"
+#include "ui/parts/Parts.h"
 
 #include "app/Appearance.h"
 #include "app/Guard.h"
-#include "ui/DialMarks.h"
-#include "ui/ShownNumber.h"
+#include "calc/DialMarks.h"
+#include "ui/parts/ShownNumber.h"
 
 #include "calc/PartsReport.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DialMarks.h"
+#include "calc/DialMarks.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 # Usage: long_message_x11.sh path/to/tuner
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../scripts/x11-session.sh"
+. "$here/x11-session.sh"
 
 ScreenWidth=640 ScreenHeight=480
 # "1.1.1…": typed keys only, and no number past the second point: the message quotes it all.

@@ -1,4 +1,4 @@
-#include "ui/Schematic.h"
+#include "ui/main/Schematic.h"
 
 #include <QPainter>
 #include <QtMath>

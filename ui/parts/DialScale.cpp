@@ -1,7 +1,7 @@
-#include "ui/DialScale.h"
+#include "ui/parts/DialScale.h"
 
 #include "app/Appearance.h"
-#include "ui/ShownNumber.h"
+#include "ui/parts/ShownNumber.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 # then C4 too large for the band, then "Закрыть". Usage: typical_use_x11.sh path/to/tuner
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../scripts/x11-session.sh"
+. "$here/x11-session.sh"
 
 Green=008000
 # Where the green results appear, in client pixels: left of their right edge at 241.

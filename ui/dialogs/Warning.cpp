@@ -1,4 +1,4 @@
-#include "ui/Warning.h"
+#include "ui/dialogs/Warning.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "ui/SchematicView.h"
+#include "ui/main/SchematicView.h"
 
-#include "ui/Schematic.h"
+#include "ui/main/Schematic.h"
 
 #include <QEvent>
 #include <QPixmap>

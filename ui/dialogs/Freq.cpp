@@ -1,6 +1,6 @@
-#include "ui/Freq.h"
+#include "ui/dialogs/Freq.h"
 
-#include "ui/InputDialog.h"
+#include "ui/dialogs/InputDialog.h"
 
 TextRange TFormFreq::fr;
 

@@ -1,4 +1,4 @@
-#include "ui/DialMarks.h"
+#include "calc/DialMarks.h"
 
 #include <cmath>
 
