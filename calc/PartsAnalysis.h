@@ -37,7 +37,7 @@ Band BandOf(const TuningInputs &inputs, double C1, double C2);
 std::optional<Interval> AllowedL1(const TuningInputs &inputs);
 
 struct StandardPair {
-    Series series = Series::E12;
+    Series series = DefaultSeries;
     double C1 = 0; // pF, a series value
     double C2 = 0; // pF, a series value or 0 (no capacitor)
     Band band;
