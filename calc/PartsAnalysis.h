@@ -10,7 +10,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 // From the ideal C1 and C2 to parts a builder can buy. Units as everywhere: kHz, pF, µH.
@@ -77,10 +76,7 @@ struct DialRow {
 // {series, tolerance} leaves the rest at their defaults without a warning.
 struct PartsRequest {
     PartsRequest(Series series = DefaultSeries, std::optional<double> tolerancePercent = std::nullopt,
-                 std::optional<PlateCurve> capacitor = std::nullopt, Fit fit = Fit::Nearest)
-        : series(series), tolerancePercent(tolerancePercent), capacitor(std::move(capacitor)), fit(fit)
-    {
-    }
+                 std::optional<PlateCurve> capacitor = std::nullopt, Fit fit = Fit::Nearest);
 
     Series series = DefaultSeries;
     std::optional<double> tolerancePercent; // default: the series' customary one
