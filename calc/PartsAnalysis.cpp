@@ -264,7 +264,8 @@ namespace {
 // The frequencies of the analysis: NaN where there is no resonance, rather than a failure.
 double DialOrNaN(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double rotation)
 {
-    return TankResonance(inputs, C1, C2, CapacitanceAt(curve, rotation)).value_or(std::numeric_limits<double>::quiet_NaN());
+    return TankResonance(inputs, C1, C2, CapacitanceAt(curve, rotation))
+        .value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 std::optional<L1Room> RoomOf(double L1, const std::optional<Interval> &allowed)
