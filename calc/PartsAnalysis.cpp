@@ -316,6 +316,8 @@ PartsAnalysis AnalyseParts(const TuningInputs &inputs, const PartsRequest &reque
         analysis.dial.push_back(row);
     }
     if (chosen)
+        analysis.trim = PlanTrim(inputs, chosen->C1, request.series, tolerance);
+    if (chosen)
         analysis.marks = MarksOf(inputs, analysis.capacitor, chosen->C1, chosen->C2);
     else if (physical)
         analysis.marks = MarksOf(inputs, analysis.capacitor, ideal.C1, ideal.C2);

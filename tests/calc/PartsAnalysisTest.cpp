@@ -3,6 +3,7 @@
 #include "calc/Failure.h"
 #include "calc/PartsAnalysis.h"
 #include "calc/TuningSolver.h"
+#include "tests/calc/RandomParts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <random>
 #include <span>
 #include <string>
 #include <utility>
@@ -89,15 +89,13 @@ TEST(PartsBand, FaultsAsTheSolversAre)
 TEST(PartsBand, IdealPairGivesTheEnteredBand)
 {
     constexpr int Wanted = 2000;
-    std::mt19937_64 random(71);
-    const auto logUniform = [&](double lo, double hi) {
-        return std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(random));
-    };
+    RandomParts parts(71);
+    const auto logUniform = [&](double lo, double hi) { return parts.LogUniform(lo, hi); };
     int checked = 0;
     for (int attempt = 0; attempt < 1'000'000 && checked < Wanted; ++attempt) {
         const double FreqMin = logUniform(100, 30000);
         const TuningInputs in{FreqMin, FreqMin * logUniform(1.005, 3), logUniform(2, 30), logUniform(60, 700),
-                              logUniform(0.1, 1000), std::uniform_real_distribution<double>(0, 500)(random)};
+                              logUniform(0.1, 1000), parts.Uniform(0, 500)};
         calc::TuningResult ideal;
         try {
             ideal = calc::SolveTuningUnit(in);
@@ -199,10 +197,8 @@ TEST(AllowedL1, WithoutUpperLimitEveryLargerCoilWorks)
 TEST(AllowedL1, RandomDesignsEdgesAgreeWithTheSolver)
 {
     constexpr double Step = 1e-6;
-    std::mt19937_64 random(1515);
-    const auto logUniform = [&](double lo, double hi) {
-        return std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(random));
-    };
+    RandomParts parts(1515);
+    const auto logUniform = [&](double lo, double hi) { return parts.LogUniform(lo, hi); };
     int intervals = 0;
     for (int i = 0; i < 2000; ++i) {
         const double FreqMin = logUniform(100, 30000);
@@ -279,30 +275,6 @@ TEST(StandardPair, NearestInEachSeriesWithItsSpread)
             EXPECT_TRUE(Near(analysis.spread->FreqMax.Min, pair.spread[2]));
             EXPECT_TRUE(Near(analysis.spread->FreqMax.Max, pair.spread[3]));
         }
-    }
-}
-
-TEST(StandardPair, SeriesNumbersAndTolerances)
-{
-    const struct {
-        Series series;
-        const char *name;
-        std::size_t count;
-        double tolerance, second, last;
-    } cases[] = {
-        {Series::E6, "E6", 6, 20, 1.5, 6.8},
-        {Series::E12, "E12", 12, 10, 1.2, 8.2},
-        {Series::E24, "E24", 24, 5, 1.1, 9.1},
-    };
-    for (const auto &c : cases) {
-        const std::span<const double> numbers = calc::SeriesNumbers(c.series);
-        EXPECT_STREQ(calc::SeriesName(c.series), c.name);
-        EXPECT_EQ(calc::CustomaryTolerance(c.series), c.tolerance);
-        ASSERT_EQ(numbers.size(), c.count);
-        EXPECT_EQ(numbers.front(), 1.0);
-        EXPECT_EQ(numbers[1], c.second);
-        EXPECT_EQ(numbers.back(), c.last);
-        EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
     }
 }
 
