@@ -22,6 +22,7 @@ constexpr std::size_t EdgeColumn = 18;
 constexpr std::size_t BandColumn = 15;
 constexpr std::size_t SpreadColumn = 28;
 constexpr std::size_t DialColumn = 12;
+constexpr std::size_t ReportWidth = 80;
 
 int DecimalsOf(Quantity quantity)
 {
@@ -91,6 +92,24 @@ std::string Right(const std::string &text, std::size_t width)
 
 void Line(std::string &out, const std::string &text) { out.append(text).append("\n"); }
 
+// A sentence on lines of at most ReportWidth columns, broken between words.
+void Wrapped(std::string &out, const std::string &sentence)
+{
+    std::string line;
+    for (std::size_t at = 0; at < sentence.size();) {
+        const std::size_t end = std::min(sentence.find(' ', at), sentence.size());
+        const std::string word = sentence.substr(at, end - at);
+        if (!line.empty() && Columns(line) + 1 + Columns(word) > ReportWidth) {
+            Line(out, line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = end + 1;
+    }
+    if (!line.empty())
+        Line(out, line);
+}
+
 // One report's numbers, all with the same decimal mark.
 class Writer {
 public:
@@ -126,8 +145,8 @@ void Inputs(std::string &out, const PartsAnalysis &analysis, const Writer &numbe
 {
     const TuningInputs &in = analysis.inputs;
     Line(out, "Диапазон: " + number.Range(in.FreqMin, in.FreqMax, Quantity::Entered) + " кГц");
-    Line(out, "Переменный конденсатор: " + number.Range(in.CMin, in.CMax, Quantity::Entered) + " пФ, " +
-                  CurveName(analysis.capacitor));
+    Line(out, "Переменный конденсатор: " + number.Range(in.CMin, in.CMax, Quantity::Entered) + " пФ");
+    Line(out, std::string("Закон пластин: ") + CurveName(analysis.capacitor));
     Line(out, "L1: " + number(in.L1, Quantity::Entered) + " мкГн, C4: " + number(in.C4, Quantity::Entered) + " пФ");
 }
 
@@ -142,9 +161,7 @@ void Results(std::string &out, const PartsAnalysis &analysis, const Writer &numb
                   number(ideal.C1, Quantity::Capacitance) + ")");
     Line(out, "Емкость конденсатора C2: " + Right(c2, width) + " пФ  (точнее " +
                   number(ideal.C2, Quantity::Capacitance) + ")");
-    const std::string warning = DesignWarning(analysis, number.separator);
-    if (!warning.empty())
-        Line(out, warning);
+    Wrapped(out, DesignWarning(analysis, number.separator));
 }
 
 void Allowed(std::string &out, const PartsAnalysis &analysis, const Writer &number)
@@ -171,12 +188,11 @@ void Cover(std::string &out, const PartsAnalysis &analysis, const Writer &number
         return;
     }
     const StandardPair &cover = *analysis.cover;
-    Line(out, "  С запасом по краям: " + number.Pair(cover.C1, cover.C2) + ", " +
-                  number.Range(cover.band.FreqMin, cover.band.FreqMax, Quantity::Frequency) + " кГц" +
+    Line(out, "  С запасом по краям: " + number.Pair(cover.C1, cover.C2) +
                   (analysis.fit == Fit::Cover ? ", по ней шкала" : ""));
-    Line(out, "    ниже нижней границы на " +
-                  number(analysis.inputs.FreqMin - cover.band.FreqMin, Quantity::Frequency) +
-                  " кГц, выше верхней на " + number(cover.band.FreqMax - analysis.inputs.FreqMax, Quantity::Frequency) +
+    Line(out, "    диапазон " + number.Range(cover.band.FreqMin, cover.band.FreqMax, Quantity::Frequency) + " кГц");
+    Line(out, "    запас: ниже на " + number(analysis.inputs.FreqMin - cover.band.FreqMin, Quantity::Frequency) +
+                  " кГц, выше на " + number(cover.band.FreqMax - analysis.inputs.FreqMax, Quantity::Frequency) +
                   " кГц");
 }
 
@@ -184,7 +200,8 @@ void Standard(std::string &out, const PartsAnalysis &analysis, const Writer &num
 {
     if (!analysis.standard || !analysis.spread) {
         Line(out, std::string("Стандартные конденсаторы (") + SeriesName(analysis.series) +
-                      "): нет ближайших, нужны C1 > 0 и C2 ≥ 0 от 1 пФ до 9,1 мкФ");
+                      "): нет, нужны C1 > 0 и C2 ≥ 0 от 1 пФ до " +
+                      number(9.1, Quantity::Entered) + " мкФ");
         Cover(out, analysis, number);
         return;
     }
@@ -261,7 +278,12 @@ void Marks(std::string &out, const PartsAnalysis &analysis, const Writer &number
 }
 
 // A JSON number: the shortest form that reads back as the same double; null for none.
-std::string Json(double value) { return std::isfinite(value) ? Shortest(value) : "null"; }
+std::string Json(double value)
+{
+    if (value == 0)
+        return "0"; // never "-0"
+    return std::isfinite(value) ? Shortest(value) : "null";
+}
 std::string Json(const std::optional<double> &value) { return value ? Json(*value) : "null"; }
 std::string Json(bool value) { return value ? "true" : "false"; }
 std::string Json(const Interval &range) { return "[" + Json(range.Min) + ", " + Json(range.Max) + "]"; }

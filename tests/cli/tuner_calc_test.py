@@ -216,7 +216,7 @@ class MeasuredCapacitor(unittest.TestCase, Close):
         self.assertEqual(got["C1"], report(*EXAMPLE)["C1"])
         status, out, err = run(*self.with_table(path))
         self.assertEqual((status, err), (0, ""))
-        self.assertIn("Переменный конденсатор: 10 … 365 пФ, по измерениям", out.splitlines())
+        self.assertIn("Закон пластин: по измерениям", out.splitlines())
 
     def test_refusals(self):
         table = self.file("0 365\n50 120\n100 10\n")
