@@ -43,10 +43,6 @@ namespace {
 // --- the command line ---
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
-bool EndsWith(std::string_view text, std::string_view end)
-{
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
 
 std::size_t Columns(std::string_view line)
 {
@@ -243,9 +239,13 @@ void FuzzCommandLine(const std::uint8_t *data, std::size_t size)
             for (const char *window : {calc::message::DivisionByZero, calc::message::Overflow,
                                        calc::message::InvalidOperation})
                 known = known || message == std::string(window) + ".";
-            for (const std::string_view argument : arguments)
-                known = known ||
-                        message == "'" + cli::Echo(argument) + "' is not a valid floating point value.";
+            for (std::string_view argument : arguments) {
+                // A value given as --option=value is its text after the "=".
+                if (StartsWith(argument, "--") && argument.find('=') != std::string_view::npos)
+                    known = known || message == "'" + cli::Echo(argument.substr(argument.find('=') + 1)) +
+                                                     "' is not a valid floating point value.";
+                known = known || message == "'" + cli::Echo(argument) + "' is not a valid floating point value.";
+            }
             if (!known)
                 Violation("unknown failure message", e + " | " + detail);
         }
