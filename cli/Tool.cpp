@@ -120,6 +120,76 @@ void SayWhatIsReversed(const Messages &messages, const Arguments &parsed, const 
                      parsed.values.CMax + "»");
 }
 
+// The numbers as typed, converted; throws the conversion's failure. With a capacitor's file,
+// CMin and CMax wait for the file.
+struct Numbers {
+    calc::TuningInputs inputs;
+    std::optional<double> tolerance;
+    calc::DialOptions dial;
+};
+
+Numbers Converted(const Arguments &parsed)
+{
+    const ValueTexts &v = parsed.values;
+    Numbers numbers;
+    calc::TuningInputs &in = numbers.inputs;
+    in.FreqMin = Value(v.FreqMin);
+    in.FreqMax = Value(v.FreqMax);
+    if (!parsed.capacitorTable) {
+        in.CMin = Value(v.CMin);
+        in.CMax = Value(v.CMax);
+    }
+    in.L1 = Value(v.L1);
+    in.C4 = Value(v.C4);
+    numbers.tolerance = ValueIfGiven(v.tolerance);
+    if (numbers.tolerance)
+        *numbers.tolerance += 0.0; // −0 is 0
+    numbers.dial.shape = parsed.dialShape;
+    numbers.dial.size = ValueIfGiven(v.dialSize);
+    if (v.dialAngle)
+        numbers.dial.angle = Value(*v.dialAngle);
+    numbers.dial.direction = parsed.dialDirection;
+    return numbers;
+}
+
+std::string Between(double low, double high)
+{
+    return "от " + calc::NumberText(low, calc::Quantity::Entered, ',') + " до " +
+           calc::NumberText(high, calc::Quantity::Entered, ',');
+}
+
+// A number beyond what its option takes is wrong usage, as a wrong word is.
+std::optional<std::string> OutOfRange(const Numbers &numbers)
+{
+    if (numbers.tolerance && !(*numbers.tolerance >= 0 && *numbers.tolerance < ToleranceBelow))
+        return "допуск --tolerance должен быть от 0 до 100 %, не включая 100";
+    const calc::DialOptions &dial = numbers.dial;
+    if (dial.size && !(*dial.size >= calc::SmallestDialSize && *dial.size <= calc::LargestDialSize))
+        return "размер шкалы --dial-size должен быть " + Between(calc::SmallestDialSize, calc::LargestDialSize) + " мм";
+    if (!(dial.angle >= calc::SmallestDialAngle && dial.angle <= calc::LargestDialAngle))
+        return "угол шкалы --dial-angle должен быть " + Between(calc::SmallestDialAngle, calc::LargestDialAngle) +
+               " градусов";
+    return std::nullopt;
+}
+
+// What to analyse: the capacitor from its file or its law. Completes the inputs with a file's
+// ends; throws Failure for a file that cannot be read, a negative capacitance, or a law the
+// capacitor's ends do not allow.
+calc::PartsRequest RequestFor(const Arguments &parsed, calc::TuningInputs &inputs, std::optional<double> tolerance)
+{
+    calc::PartsRequest request(parsed.series, tolerance, std::nullopt, parsed.fit);
+    if (parsed.capacitorTable) {
+        request.capacitor = Capacitor(parsed, inputs);
+        inputs.CMin = request.capacitor->CMin;
+        inputs.CMax = request.capacitor->CMax;
+    }
+    if (const std::optional<std::string> negative = NegativeCapacitance(inputs, parsed.capacitorTable.has_value()))
+        throw calc::Failure(*negative);
+    if (!request.capacitor)
+        request.capacitor = Capacitor(parsed, inputs);
+    return request;
+}
+
 } // namespace
 
 int RunTool(std::span<const std::string_view> arguments, std::ostream &out, std::ostream &err,
@@ -138,68 +208,30 @@ int RunTool(std::span<const std::string_view> arguments, std::ostream &out, std:
         return Success;
     }
 
-    calc::TuningInputs inputs;
     try {
-        const ValueTexts &v = parsed.values;
-        inputs.FreqMin = Value(v.FreqMin);
-        inputs.FreqMax = Value(v.FreqMax);
-        if (!parsed.capacitorTable) {
-            inputs.CMin = Value(v.CMin);
-            inputs.CMax = Value(v.CMax);
-        }
-        inputs.L1 = Value(v.L1);
-        inputs.C4 = Value(v.C4);
-
-        std::optional<double> tolerance = ValueIfGiven(v.tolerance);
-        if (tolerance && !(*tolerance >= 0 && *tolerance < ToleranceBelow))
-            return messages.Usage("допуск --tolerance должен быть от 0 до 100 %, не включая 100");
-        if (tolerance)
-            *tolerance += 0.0; // −0 is 0
-        calc::DialOptions dial{parsed.dialShape, ValueIfGiven(v.dialSize), calc::DialOptions().angle,
-                               parsed.dialDirection};
-        if (dial.size && !(*dial.size >= calc::SmallestDialSize && *dial.size <= calc::LargestDialSize))
-            return messages.Usage("размер шкалы --dial-size должен быть от " +
-                                  calc::NumberText(calc::SmallestDialSize, calc::Quantity::Entered, ',') + " до " +
-                                  calc::NumberText(calc::LargestDialSize, calc::Quantity::Entered, ',') + " мм");
-        if (v.dialAngle) {
-            dial.angle = Value(*v.dialAngle);
-            if (!(dial.angle >= calc::SmallestDialAngle && dial.angle <= calc::LargestDialAngle))
-                return messages.Usage("угол шкалы --dial-angle должен быть от " +
-                                      calc::NumberText(calc::SmallestDialAngle, calc::Quantity::Entered, ',') +
-                                      " до " +
-                                      calc::NumberText(calc::LargestDialAngle, calc::Quantity::Entered, ',') +
-                                      " градусов");
-        }
-
-        calc::PartsRequest request;
-        request.series = parsed.series;
-        request.tolerancePercent = tolerance;
-        request.fit = parsed.fit;
-        if (parsed.capacitorTable) {
-            request.capacitor = Capacitor(parsed, inputs);
-            inputs.CMin = request.capacitor->CMin;
-            inputs.CMax = request.capacitor->CMax;
-        }
-        if (const std::optional<std::string> negative = NegativeCapacitance(inputs, parsed.capacitorTable.has_value()))
-            throw calc::Failure(*negative);
-        if (!request.capacitor)
-            request.capacitor = Capacitor(parsed, inputs);
+        Numbers numbers = Converted(parsed);
+        if (const std::optional<std::string> reason = OutOfRange(numbers))
+            return messages.Usage(*reason);
+        const calc::PartsRequest request = RequestFor(parsed, numbers.inputs, numbers.tolerance);
 
         calc::PartsAnalysis analysis;
         try {
-            analysis = calc::AnalyseParts(inputs, request, [&messages](const std::string &text) { messages.Say(text); });
+            analysis = calc::AnalyseParts(numbers.inputs, request,
+                                          [&messages](const std::string &text) { messages.Say(text); });
         } catch (const calc::Failure &failure) {
             messages.Say(calc::WithFinalPeriod(failure.Message()));
-            SayWhatIsReversed(messages, parsed, inputs);
+            SayWhatIsReversed(messages, parsed, numbers.inputs);
             return Failed;
         }
 
+        // The page first: where it fails, nothing is reported as done.
         if (parsed.dialFile) {
             if (!writeDial)
                 throw calc::Failure("этот tuner-calc собран без Qt и шкалу в файл не записывает");
-            writeDial(analysis, dial, *parsed.dialFile);
+            writeDial(analysis, numbers.dial, *parsed.dialFile);
         }
-        out << (parsed.json ? calc::PartsReportJson(analysis, dial) : calc::PartsReportText(analysis, reportSeparator));
+        out << (parsed.json ? calc::PartsReportJson(analysis, numbers.dial)
+                            : calc::PartsReportText(analysis, reportSeparator));
         return Success;
     } catch (const calc::Failure &failure) {
         messages.Say(calc::WithFinalPeriod(failure.Message()));
