@@ -17,6 +17,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cli {
 namespace {
@@ -43,7 +44,15 @@ constexpr const char *HelpEnd =
 // Every line on err goes through here: typed values in it cut and made printable.
 class Messages {
 public:
-    Messages(std::ostream &err, std::span<const std::string_view> typed) : err(err), typed(typed) {}
+    Messages(std::ostream &err, std::span<const std::string_view> arguments) : err(err)
+    {
+        for (const std::string_view argument : arguments) {
+            typed.push_back(argument);
+            // --option=value: the message carries the value alone
+            if (argument.substr(0, 2) == "--" && argument.find('=') != std::string_view::npos)
+                typed.push_back(argument.substr(argument.find('=') + 1));
+        }
+    }
 
     void Say(const std::string &text) const { err << Program << ": " << Shown(text, typed) << '\n'; }
     int Usage(const std::string &reason) const
@@ -55,7 +64,7 @@ public:
 
 private:
     std::ostream &err;
-    std::span<const std::string_view> typed;
+    std::vector<std::string_view> typed;
 };
 
 // Either mark reads as the decimal separator; the conversion and its messages are the window's.

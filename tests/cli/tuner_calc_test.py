@@ -304,6 +304,11 @@ class Failures(unittest.TestCase):
                 done = subprocess.run([TOOL, *EXAMPLE[:-1], raw], capture_output=True, timeout=60, env=environment())
                 self.assertEqual((done.returncode, done.stdout), (1, b""))
                 self.assertEqual(done.stderr.decode("utf-8"), "tuner-calc: " + message + "\n")
+        done = subprocess.run([TOOL, *EXAMPLE, "--tolerance=" + "x" * 300], capture_output=True, timeout=60,
+                              env=environment())
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr.decode("utf-8"),
+                         "tuner-calc: '" + "x" * 200 + "…' is not a valid floating point value.\n")
         done = subprocess.run([TOOL, *EXAMPLE, "--series", b"\xff\x1b" + b"E" * 100000], capture_output=True,
                               timeout=60, env=environment())
         self.assertEqual(done.returncode, 2)
