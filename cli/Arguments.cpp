@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,6 +56,7 @@ template <class Value>
 struct Choice {
     std::string_view key;
     Value value;
+    std::string_view meaning; // for the help; empty where the key says it
 };
 
 template <class Value>
@@ -87,7 +87,7 @@ std::vector<Choice<calc::Series>> SeriesChoices()
 {
     std::vector<Choice<calc::Series>> choices;
     for (const calc::Series series : calc::AllSeries())
-        choices.push_back({calc::SeriesName(series), series});
+        choices.push_back({calc::SeriesName(series), series, ""});
     return choices;
 }
 
@@ -95,16 +95,28 @@ std::vector<Choice<calc::PlateLaw>> PlateChoices()
 {
     std::vector<Choice<calc::PlateLaw>> choices;
     for (const calc::PlateLaw law : calc::AllPlateLaws())
-        choices.push_back({calc::PlateLawKey(law), law});
+        choices.push_back({calc::PlateLawKey(law), law, calc::PlateLawName(law)});
     return choices;
 }
 
-const Choice<calc::Fit> FitChoices[] = {{calc::FitKey(calc::Fit::Nearest), calc::Fit::Nearest},
-                                         {calc::FitKey(calc::Fit::Cover), calc::Fit::Cover}};
-constexpr Choice<calc::DialShape> ShapeChoices[] = {{"round", calc::DialShape::Round},
-                                                    {"linear", calc::DialShape::Linear}};
-constexpr Choice<calc::DialDirection> DirectionChoices[] = {{"cw", calc::DialDirection::Clockwise},
-                                                            {"ccw", calc::DialDirection::CounterClockwise}};
+// The first of each is the default.
+const Choice<calc::Fit> FitChoices[] = {{calc::FitKey(calc::Fit::Nearest), calc::Fit::Nearest, "ближайшая"},
+                                         {calc::FitKey(calc::Fit::Cover), calc::Fit::Cover, "перекрывающая диапазон"}};
+constexpr Choice<calc::DialShape> ShapeChoices[] = {{"round", calc::DialShape::Round, "круглая"},
+                                                    {"linear", calc::DialShape::Linear, "линейная"}};
+constexpr Choice<calc::DialDirection> DirectionChoices[] = {
+    {"cw", calc::DialDirection::Clockwise, "по часовой стрелке"},
+    {"ccw", calc::DialDirection::CounterClockwise, "против часовой стрелки"}};
+
+// "lead: a — first, b — second; по умолчанию a".
+template <class Value>
+std::string ChoiceHelp(std::string_view lead, std::span<const Choice<Value>> choices)
+{
+    std::vector<std::string> meanings;
+    for (const Choice<Value> &choice : choices)
+        meanings.push_back(std::string(choice.key) + " — " + std::string(choice.meaning));
+    return std::string(lead) + ": " + Joined(meanings, ", ") + "; по умолчанию " + std::string(choices.front().key);
+}
 
 template <class Value>
 std::string Placeholder(std::span<const Choice<Value>> choices)
@@ -120,14 +132,6 @@ std::string ToleranceHelp()
     return "допуск конденсаторов, %, от 0 до 100 (не включая); по умолчанию " + Joined(tolerances, ", ");
 }
 
-std::string PlatesHelp()
-{
-    std::vector<std::string> laws;
-    for (const calc::PlateLaw law : calc::AllPlateLaws())
-        laws.push_back(std::string(calc::PlateLawKey(law)) + " — " + calc::PlateLawName(law) +
-                       (law == calc::PlateLaw::Slc ? " (по умолчанию)" : ""));
-    return "закон пластин переменного конденсатора: " + Joined(laws, ", ");
-}
 
 bool HasEnding(std::string_view path, std::string_view ending)
 {
@@ -194,7 +198,8 @@ const std::vector<Option> &Options()
                  return std::string();
              },
              false, ""},
-            {"--plates", "", 1, Placeholder<calc::PlateLaw>(plates), PlatesHelp(),
+            {"--plates", "", 1, Placeholder<calc::PlateLaw>(plates),
+             ChoiceHelp<calc::PlateLaw>("закон пластин переменного конденсатора", plates),
              [](Arguments &a, std::span<const std::string_view> v) {
                  const std::vector<Choice<calc::PlateLaw>> choices = PlateChoices();
                  const std::optional<calc::PlateLaw> chosen = Chosen<calc::PlateLaw>(choices, v[0]);
@@ -205,8 +210,7 @@ const std::vector<Option> &Options()
              },
              false, ""},
             {"--fit", "", 1, Placeholder<calc::Fit>(FitChoices),
-             "пара стандартных конденсаторов для шкалы и подстройки: nearest — ближайшая, cover — "
-             "перекрывающая диапазон; по умолчанию nearest",
+             ChoiceHelp<calc::Fit>("пара стандартных конденсаторов для шкалы и подстройки", FitChoices),
              [](Arguments &a, std::span<const std::string_view> v) {
                  const std::optional<calc::Fit> chosen = Chosen<calc::Fit>(FitChoices, v[0]);
                  if (!chosen)
@@ -230,7 +234,7 @@ const std::vector<Option> &Options()
              },
              false, ""},
             {"--dial-shape", "", 1, Placeholder<calc::DialShape>(ShapeChoices),
-             "шкала круглая (round) или линейная (linear), по умолчанию round",
+             ChoiceHelp<calc::DialShape>("шкала", ShapeChoices),
              [](Arguments &a, std::span<const std::string_view> v) {
                  const std::optional<calc::DialShape> chosen = Chosen<calc::DialShape>(ShapeChoices, v[0]);
                  if (!chosen)
@@ -257,7 +261,7 @@ const std::vector<Option> &Options()
              },
              false, ""},
             {"--dial-direction", "", 1, Placeholder<calc::DialDirection>(DirectionChoices),
-             "частота растет по часовой стрелке (cw) или против нее (ccw), по умолчанию cw",
+             ChoiceHelp<calc::DialDirection>("частота на круглой шкале растет", DirectionChoices),
              [](Arguments &a, std::span<const std::string_view> v) {
                  const std::optional<calc::DialDirection> chosen =
                      Chosen<calc::DialDirection>(DirectionChoices, v[0]);
