@@ -175,8 +175,7 @@ void Allowed(std::string &out, const PartsAnalysis &analysis, const Writer &numb
     else
         Line(out, caption + "от " + number(allowed->Min, Quantity::Inductance) + " до " +
                       number(allowed->Max, Quantity::Inductance) + " мкГн");
-    const std::string place =
-        L1PlaceText(analysis, [&number](double ratio) { return number(ratio, Quantity::Factor); });
+    const std::string place = L1PlaceSentence(analysis, number.separator);
     if (!place.empty())
         Line(out, place);
 }
@@ -362,6 +361,11 @@ std::string DesignWarning(const PartsAnalysis &analysis, char separator)
         return C2NegativeNoL1Message;
     return C2NegativeMessage(NumberText(analysis.allowedL1->Min, Quantity::Inductance, separator),
                              NumberText(analysis.allowedL1->Max, Quantity::Inductance, separator));
+}
+
+std::string L1PlaceSentence(const PartsAnalysis &analysis, char separator)
+{
+    return L1PlaceText(analysis, [separator](double ratio) { return NumberText(ratio, Quantity::Factor, separator); });
 }
 
 std::string PartsReportText(const PartsAnalysis &analysis, char separator)

@@ -197,6 +197,7 @@ TEST(PartsReportText, DecimalMarkAsAsked)
     EXPECT_TRUE(std::regex_search(withPoint, point));
     EXPECT_FALSE(std::regex_search(withPoint, comma)) << withPoint;
     EXPECT_NE(withPoint.find("Емкость конденсатора C1: 982 пФ  (точнее 982.76)"), std::string::npos);
+    EXPECT_EQ(calc::L1PlaceSentence(analysis, '.'), "L1 можно уменьшить в 2.29 раза или увеличить в 3.24 раза");
 }
 
 TEST(PartsReportText, WarningAndNoStandardPair)
