@@ -315,6 +315,13 @@ PartsAnalysis Analysed(PartsAnalysis analysis, const PartsRequest &request, cons
 
 } // namespace
 
+// Out of line: inlined, GCC takes the moved optional for uninitialized.
+PartsRequest::PartsRequest(Series series, std::optional<double> tolerancePercent, std::optional<PlateCurve> capacitor,
+                           Fit fit)
+    : series(series), tolerancePercent(tolerancePercent), capacitor(std::move(capacitor)), fit(fit)
+{
+}
+
 const std::optional<StandardPair> &ChosenPair(const PartsAnalysis &analysis)
 {
     return analysis.fit == Fit::Cover ? analysis.cover : analysis.standard;

@@ -202,7 +202,7 @@ void FuzzCommandLine(const std::uint8_t *data, std::size_t size)
     }
     // A capacitor's file is read from the path given: a fuzzer must not read the machine's files.
     if (std::any_of(arguments.begin(), arguments.end(),
-                    [](std::string_view a) { return StartsWith(a, "--cvar-t") || StartsWith(a, "--cvar-table"); }))
+                    [](std::string_view a) { return StartsWith(a, "--cvar-table"); }))
         return;
     std::string detail;
     for (const std::string_view argument : arguments)
@@ -382,6 +382,10 @@ void CheckAnalysis(const calc::PartsAnalysis &a, calc::Series series, char separ
         if ((inside && !positive) || (outside && positive))
             Violation("allowed L1 disagrees with the solver", detail);
     }
+    if (a.cover && !(a.cover->band.FreqMin <= in.FreqMin && a.cover->band.FreqMax >= in.FreqMax))
+        Violation("covering pair that does not cover the band", detail);
+    if (a.trim && a.trim->C2Range && !(a.trim->C2Range->Min <= a.trim->C2 && a.trim->C2 <= a.trim->C2Range->Max))
+        Violation("trimmed C2 of the nominal C1 outside its range", detail);
     CheckLines(calc::PartsReportText(a, separator), detail);
     const std::string json = calc::PartsReportJson(a, dial);
     if (!JsonChecker(json).Valid())
