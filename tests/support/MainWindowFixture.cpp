@@ -14,7 +14,25 @@
 
 namespace {
 
-constexpr int WatchdogMs = 2000;
+// Generous: a huge paste takes seconds under load and sanitizers, and only a test's own
+// fault leaves a modal window unanswered.
+constexpr int WatchdogMs = 10000;
+
+// Counts the showings of windows: a dialog seen on two ticks may have been answered and
+// opened again in between.
+class ShowingCounter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            ++showings;
+        return false;
+    }
+
+    int showings = 0;
+};
 
 std::string Describe(QWidget *modal)
 {
@@ -73,14 +91,17 @@ void MainWindowTest::SetUp()
     CreateWindows();
     ShowMainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form_Main));
-    watchdog.callOnTimeout([this] {
+    auto *counter = new ShowingCounter(&watchdog);
+    QApplication::instance()->installEventFilter(counter);
+    watchdog.callOnTimeout([this, counter] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal == modalSeen) {
+        if (modal && modal == modalSeen && counter->showings == showingsSeen) {
             ADD_FAILURE() << "nobody answered the " << Describe(modal);
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject();
         }
         modalSeen = modal;
+        showingsSeen = counter->showings;
     });
     WatchForUnansweredModals(true);
 }
