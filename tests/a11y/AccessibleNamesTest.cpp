@@ -80,8 +80,10 @@ class AccessibleNames : public MainWindowTest {};
 
 } // namespace
 
+// A screen reader meets a dialog's controls when the dialog shows: every dialog is shown once first.
 TEST_F(AccessibleNames, EveryControlSaysWhatItIs)
 {
+    EnterInputs(TypicalInputs);
     QList<QWidget *> named;
     for (const Named &entry : Names) {
         SCOPED_TRACE(entry.control);

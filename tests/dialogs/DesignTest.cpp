@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -180,28 +183,29 @@ QString ToolTipShownFor(QWidget *control)
 
 } // namespace
 
+// As a person sees it, from its first showing on.
 TEST_P(Design, IsAsDesigned)
 {
     const WindowDesign &design = GetParam();
     QDialog *dialog = design.dialog();
-    EXPECT_EQ(dialog->objectName().toStdString(), design.name);
-    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(design.caption));
-    EXPECT_EQ(dialog->windowFlags() & TitleBarHints, design.titleBar);
-    EXPECT_NE(dialog->minimumSize(), dialog->maximumSize()) << "the border is resizable";
     EXPECT_FALSE(dialog->isVisible());
 
-    QStringList created;
-    for (const QWidget *child : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        created << child->objectName();
-    QStringList designed;
-    for (const ControlDesign &control : design.controls) {
-        designed << control.name;
-        ExpectControl(dialog, control);
-    }
-    EXPECT_EQ(created, designed);
-
     WhenModalShown([&](QWidget *) {
+        EXPECT_EQ(dialog->objectName().toStdString(), design.name);
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(design.caption));
+        EXPECT_EQ(dialog->windowFlags() & TitleBarHints, design.titleBar);
+        EXPECT_NE(dialog->minimumSize(), dialog->maximumSize()) << "the border is resizable";
         EXPECT_EQ(dialog->frameGeometry(), QRect(design.position, design.outerSize));
+
+        QStringList created;
+        for (const QWidget *child : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            created << child->objectName();
+        QStringList designed;
+        for (const ControlDesign &control : design.controls) {
+            designed << control.name;
+            ExpectControl(dialog, control);
+        }
+        EXPECT_EQ(created, designed);
 
         QStringList tabbed;
         for (int i = 0; i <= design.tabOrder.size(); ++i) {

@@ -50,6 +50,24 @@ TEST_P(EmptyField, ClearingEmptiesTheFieldsAndNothingElse)
     EXPECT_EQ(texts, values);
 }
 
+// "Очистить" may come before a dialog has ever shown; its first showing is then as ever.
+TEST_P(EmptyField, ClearingBeforeTheFirstShowingLeavesItAsDesigned)
+{
+    GetParam().clearFields();
+    const QStringList values = SomeValues();
+    const QStringList texts = Show([&] {
+        for (int i = 0; i < values.size(); ++i)
+            EXPECT_TRUE(Field(i)->text().isEmpty());
+        EXPECT_TRUE(Alarm()->isHidden());
+        EXPECT_EQ(Focused(), Field(0));
+        EnterAll(values);
+    });
+    EXPECT_EQ(texts, values);
+    GetParam().clearFields();
+    for (int i = 0; i < values.size(); ++i)
+        EXPECT_TRUE(Field(i)->text().isEmpty());
+}
+
 TEST_P(RangeEmptyField, OkPutsTheFocusInTheEmptyFieldTestingTheLowerFirst)
 {
     QStringList texts = Show([&] {

@@ -30,8 +30,9 @@ TEST_P(Focus, StartsInTheFirstFieldAndIsOnOkAfterAConfirmation)
 
 TEST_P(FocusAfterCloseBox, ComesBackToTheControlThatHadIt)
 {
-    QWidget *second = GetParam().fields.size() == 2 ? static_cast<QWidget *>(Field(1)) : Ok();
+    QWidget *second = nullptr;
     Show([&] {
+        second = GetParam().fields.size() == 2 ? static_cast<QWidget *>(Field(1)) : Ok();
         Press(Dialog(), Qt::Key_Tab);
         EXPECT_EQ(Focused(), second);
         CloseByWindowManager(Dialog());

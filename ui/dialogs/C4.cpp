@@ -1,6 +1,7 @@
 #include "ui/dialogs/C4.h"
 
 #include "ui/dialogs/InputDialog.h"
+#include "ui_C4.h"
 
 #include <QCloseEvent>
 
@@ -14,22 +15,39 @@ constexpr Qt::WindowFlags TitleBarButtons = Qt::CustomizeWindowHint | Qt::Window
 
 } // namespace
 
-TFormC4::TFormC4(QWidget *parent) : QDialog(parent, TitleBarButtons)
+TFormC4::TFormC4(QWidget *parent) : QDialog(parent, TitleBarButtons) {}
+
+TFormC4::~TFormC4() = default;
+
+void TFormC4::setVisible(bool visible)
 {
-    ui.setupUi(this);
-    SetUpInputDialog(this, {DesignedPosition, OuterSize}, ui.FormC4ButtonOK, &TFormC4::FormC4ButtonOKClick,
-                     &TFormC4::EditC4KeyPress, {{ui.EditC4, &TFormC4::EditC4KeyDown}});
+    if (visible)
+        Controls();
+    QDialog::setVisible(visible);
 }
 
-QString TFormC4::GetValue() { return ShowForValue(this, ui.EditC4); }
+Ui::TFormC4 &TFormC4::Controls() { return BuiltOnce(ui, this, &TFormC4::SetUp); }
 
-void TFormC4::ClearFields() { ClearFieldTexts({ui.EditC4}); }
+void TFormC4::SetUp()
+{
+    SetUpInputDialog(this, {DesignedPosition, OuterSize}, ui->FormC4ButtonOK, &TFormC4::FormC4ButtonOKClick,
+                     &TFormC4::EditC4KeyPress, {{ui->EditC4, &TFormC4::EditC4KeyDown}});
+}
+
+QString TFormC4::GetValue() { return ShowForValue(this, Controls().EditC4); }
+
+// A field never made is empty already.
+void TFormC4::ClearFields()
+{
+    if (ui)
+        ClearFieldTexts({ui->EditC4});
+}
 
 // Alt+F4 and other close requests would return past the empty test.
 void TFormC4::closeEvent(QCloseEvent *event) { event->ignore(); }
 
-void TFormC4::FormC4ButtonOKClick() { AcceptUnlessEmpty(this, ui.C4LabelAlarm, {ui.EditC4}); }
+void TFormC4::FormC4ButtonOKClick() { AcceptUnlessEmpty(this, ui->C4LabelAlarm, {ui->EditC4}); }
 
-void TFormC4::EditC4KeyDown(int key) { MoveOnAtEnter(key, ui.FormC4ButtonOK); }
+void TFormC4::EditC4KeyDown(int key) { MoveOnAtEnter(key, ui->FormC4ButtonOK); }
 
 void TFormC4::EditC4KeyPress(char32_t &key) { FilterNumericKey(key); }

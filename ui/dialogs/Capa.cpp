@@ -1,26 +1,51 @@
 #include "ui/dialogs/Capa.h"
 
 #include "ui/dialogs/InputDialog.h"
+#include "ui_Capa.h"
 
 TextRange TCVar::cap;
 
-TCVar::TCVar(QWidget *parent) : QDialog(parent, CaptionWithSystemMenu)
+TCVar::TCVar(QWidget *parent) : QDialog(parent, CaptionWithSystemMenu) {}
+
+TCVar::~TCVar() = default;
+
+void TCVar::setVisible(bool visible)
 {
-    ui.setupUi(this);
-    SetUpInputDialog(this, {.position = {181, 187}, .outerSize = {552, 129}}, ui.CVar_ButtonOK,
-                     &TCVar::CVar_ButtonOKClick, &TCVar::CVar_EditCMinKeyPress,
-                     {{ui.CVar_EditCMin, &TCVar::CVar_EditCMinKeyDown},
-                      {ui.CVar_EditCMax, &TCVar::CVar_EditCMaxKeyDown}});
+    if (visible)
+        Controls();
+    QDialog::setVisible(visible);
 }
 
-TextRange &TCVar::GetRange() { return cap = ShowForRange(this, ui.CVar_EditCMin, ui.CVar_EditCMax); }
+Ui::TCVar &TCVar::Controls() { return BuiltOnce(ui, this, &TCVar::SetUp); }
 
-void TCVar::ClearFields() { ClearFieldTexts({ui.CVar_EditCMin, ui.CVar_EditCMax}); }
+void TCVar::SetUp()
+{
+    SetUpInputDialog(this, {.position = {181, 187}, .outerSize = {552, 129}}, ui->CVar_ButtonOK,
+                     &TCVar::CVar_ButtonOKClick, &TCVar::CVar_EditCMinKeyPress,
+                     {{ui->CVar_EditCMin, &TCVar::CVar_EditCMinKeyDown},
+                      {ui->CVar_EditCMax, &TCVar::CVar_EditCMaxKeyDown}});
+}
 
-void TCVar::CVar_ButtonOKClick() { AcceptUnlessEmpty(this, ui.CVarLabelAlarm, {ui.CVar_EditCMin, ui.CVar_EditCMax}); }
+TextRange &TCVar::GetRange()
+{
+    const Ui::TCVar &controls = Controls();
+    return cap = ShowForRange(this, controls.CVar_EditCMin, controls.CVar_EditCMax);
+}
 
-void TCVar::CVar_EditCMinKeyDown(int key) { MoveOnAtEnter(key, ui.CVar_EditCMax); }
+// Fields never made are empty already.
+void TCVar::ClearFields()
+{
+    if (ui)
+        ClearFieldTexts({ui->CVar_EditCMin, ui->CVar_EditCMax});
+}
 
-void TCVar::CVar_EditCMaxKeyDown(int key) { MoveOnAtEnter(key, ui.CVar_ButtonOK); }
+void TCVar::CVar_ButtonOKClick()
+{
+    AcceptUnlessEmpty(this, ui->CVarLabelAlarm, {ui->CVar_EditCMin, ui->CVar_EditCMax});
+}
+
+void TCVar::CVar_EditCMinKeyDown(int key) { MoveOnAtEnter(key, ui->CVar_EditCMax); }
+
+void TCVar::CVar_EditCMaxKeyDown(int key) { MoveOnAtEnter(key, ui->CVar_ButtonOK); }
 
 void TCVar::CVar_EditCMinKeyPress(char32_t &key) { FilterNumericKey(key); }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "ui/dialogs/TextRange.h"
-#include "ui_Capa.h"
 
 #include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TCVar;
+}
 
 // Asks for the capacitance range of the variable capacitor, minimum and maximum in pF.
 class TCVar : public QDialog {
@@ -11,6 +16,7 @@ class TCVar : public QDialog {
 
 public:
     explicit TCVar(QWidget *parent = nullptr);
+    ~TCVar() override;
 
     // The texts of the last showing; GetRange fills it.
     static TextRange cap;
@@ -19,13 +25,19 @@ public:
     TextRange &GetRange();
     void ClearFields();
 
+    // The controls are made on the first showing.
+    void setVisible(bool visible) override;
+
 private:
+    Ui::TCVar &Controls();
+    void SetUp();
+
     void CVar_ButtonOKClick();
     void CVar_EditCMinKeyDown(int key);
     void CVar_EditCMaxKeyDown(int key);
     void CVar_EditCMinKeyPress(char32_t &key);
 
-    Ui::TCVar ui;
+    std::unique_ptr<Ui::TCVar> ui;
 };
 
 extern TCVar *CVar;

@@ -1,26 +1,48 @@
 #include "ui/dialogs/Freq.h"
 
 #include "ui/dialogs/InputDialog.h"
+#include "ui_Freq.h"
 
 TextRange TFormFreq::fr;
 
-TFormFreq::TFormFreq(QWidget *parent) : QDialog(parent, CaptionWithSystemMenu | Qt::WindowMinMaxButtonsHint)
+TFormFreq::TFormFreq(QWidget *parent) : QDialog(parent, CaptionWithSystemMenu | Qt::WindowMinMaxButtonsHint) {}
+
+TFormFreq::~TFormFreq() = default;
+
+void TFormFreq::setVisible(bool visible)
 {
-    ui.setupUi(this);
-    SetUpInputDialog(this, {.position = {188, 185}, .outerSize = {544, 129}}, ui.Button_OK,
-                     &TFormFreq::Button_OKClick, &TFormFreq::Edit_FreqMinKeyPress,
-                     {{ui.Edit_FreqMin, &TFormFreq::Edit_FreqMinKeyDown},
-                      {ui.Edit_FreqMax, &TFormFreq::Edit_FreqMaxKeyDown}});
+    if (visible)
+        Controls();
+    QDialog::setVisible(visible);
 }
 
-TextRange &TFormFreq::GetRange() { return fr = ShowForRange(this, ui.Edit_FreqMin, ui.Edit_FreqMax); }
+Ui::TFormFreq &TFormFreq::Controls() { return BuiltOnce(ui, this, &TFormFreq::SetUp); }
 
-void TFormFreq::ClearFields() { ClearFieldTexts({ui.Edit_FreqMin, ui.Edit_FreqMax}); }
+void TFormFreq::SetUp()
+{
+    SetUpInputDialog(this, {.position = {188, 185}, .outerSize = {544, 129}}, ui->Button_OK,
+                     &TFormFreq::Button_OKClick, &TFormFreq::Edit_FreqMinKeyPress,
+                     {{ui->Edit_FreqMin, &TFormFreq::Edit_FreqMinKeyDown},
+                      {ui->Edit_FreqMax, &TFormFreq::Edit_FreqMaxKeyDown}});
+}
 
-void TFormFreq::Button_OKClick() { AcceptUnlessEmpty(this, ui.FreqLabelAlarm, {ui.Edit_FreqMin, ui.Edit_FreqMax}); }
+TextRange &TFormFreq::GetRange()
+{
+    const Ui::TFormFreq &controls = Controls();
+    return fr = ShowForRange(this, controls.Edit_FreqMin, controls.Edit_FreqMax);
+}
 
-void TFormFreq::Edit_FreqMinKeyDown(int key) { MoveOnAtEnter(key, ui.Edit_FreqMax); }
+// Fields never made are empty already.
+void TFormFreq::ClearFields()
+{
+    if (ui)
+        ClearFieldTexts({ui->Edit_FreqMin, ui->Edit_FreqMax});
+}
 
-void TFormFreq::Edit_FreqMaxKeyDown(int key) { MoveOnAtEnter(key, ui.Button_OK); }
+void TFormFreq::Button_OKClick() { AcceptUnlessEmpty(this, ui->FreqLabelAlarm, {ui->Edit_FreqMin, ui->Edit_FreqMax}); }
+
+void TFormFreq::Edit_FreqMinKeyDown(int key) { MoveOnAtEnter(key, ui->Edit_FreqMax); }
+
+void TFormFreq::Edit_FreqMaxKeyDown(int key) { MoveOnAtEnter(key, ui->Button_OK); }
 
 void TFormFreq::Edit_FreqMinKeyPress(char32_t &key) { FilterNumericKey(key); }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "ui/dialogs/TextRange.h"
-#include "ui_Freq.h"
 
 #include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TFormFreq;
+}
 
 // Asks for the tuning band, lower and upper edge in kHz.
 class TFormFreq : public QDialog {
@@ -11,6 +16,7 @@ class TFormFreq : public QDialog {
 
 public:
     explicit TFormFreq(QWidget *parent = nullptr);
+    ~TFormFreq() override;
 
     // The texts of the last showing; GetRange fills it.
     static TextRange fr;
@@ -19,13 +25,19 @@ public:
     TextRange &GetRange();
     void ClearFields();
 
+    // The controls are made on the first showing.
+    void setVisible(bool visible) override;
+
 private:
+    Ui::TFormFreq &Controls();
+    void SetUp();
+
     void Button_OKClick();
     void Edit_FreqMinKeyDown(int key);
     void Edit_FreqMaxKeyDown(int key);
     void Edit_FreqMinKeyPress(char32_t &key);
 
-    Ui::TFormFreq ui;
+    std::unique_ptr<Ui::TFormFreq> ui;
 };
 
 extern TFormFreq *FormFreq;
