@@ -1,6 +1,7 @@
 #include "ui/main/Main.h"
 
 #include "app/Appearance.h"
+#include "app/Placement.h"
 #include "ui/dialogs/C4.h"
 #include "ui/dialogs/Capa.h"
 #include "ui/dialogs/Freq.h"
