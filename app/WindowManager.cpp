@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -117,9 +118,9 @@ bool IsAnswer(const xcb_generic_event_t *event, xcb_window_t window, xcb_atom_t 
 
 // Until the property changes on the window, or the deadline. The events come on the
 // program's own connection, so Qt's reader takes none of them and sees none.
-bool AwaitNewValue(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t extents)
+bool AwaitNewValue(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t extents,
+                   std::chrono::steady_clock::time_point deadline)
 {
-    const auto deadline = std::chrono::steady_clock::now() + FrameAnswerTimeout;
     pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
     for (;;) {
         while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
@@ -150,9 +151,15 @@ void SelectPropertyChanges(xcb_connection_t *connection, xcb_window_t window, bo
     xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
 }
 
-} // namespace
+// A request sent and not yet read: its window, the window manager asked, the time it has.
+struct Request {
+    xcb_window_t window = XCB_WINDOW_NONE;
+    xcb_window_t answerer = XCB_WINDOW_NONE;
+    std::chrono::steady_clock::time_point deadline;
+};
+std::optional<Request> pending;
 
-std::optional<QMargins> RequestFrameExtents(QWindow *window)
+std::optional<Request> Send(QWindow *window)
 {
     xcb_connection_t *qt = QtConnection();
     xcb_connection_t *own = qt ? OwnXConnection() : nullptr;
@@ -169,7 +176,7 @@ std::optional<QMargins> RequestFrameExtents(QWindow *window)
     if (answerer == XCB_WINDOW_NONE || answerer == silentWindowManager)
         return std::nullopt;
 
-    // Cleared first, so what is read below is the answer to this request.
+    // Cleared first, so what is read afterwards is the answer to this request.
     SelectPropertyChanges(own, native, true);
     xcb_delete_property(own, native, atoms.extents);
     xcb_client_message_event_t message{};
@@ -181,20 +188,43 @@ std::optional<QMargins> RequestFrameExtents(QWindow *window)
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(own);
+    return Request{native, answerer, std::chrono::steady_clock::now() + FrameAnswerTimeout};
+}
 
-    const bool answered = AwaitNewValue(own, native, atoms.extents);
-    SelectPropertyChanges(own, native, false);
+std::optional<QMargins> Answer(const Request &request)
+{
+    xcb_connection_t *own = OwnXConnection();
+    const Atoms &atoms = AtomsOf(own);
+    const bool answered = AwaitNewValue(own, request.window, atoms.extents, request.deadline);
+    SelectPropertyChanges(own, request.window, false);
     if (!answered) {
-        silentWindowManager = answerer;
+        silentWindowManager = request.answerer;
         xcb_flush(own);
         return std::nullopt;
     }
-    const auto answer = PropertyOf(own, AskProperty(own, native, atoms.extents, XCB_ATOM_CARDINAL), XCB_ATOM_CARDINAL);
+    const auto answer =
+        PropertyOf(own, AskProperty(own, request.window, atoms.extents, XCB_ATOM_CARDINAL), XCB_ATOM_CARDINAL);
     if (answer.size() != 4) // left, right, top, bottom
         return std::nullopt;
     // Larger than an int holds: negative, and so no frame at all.
     return QMargins(static_cast<int>(answer[0]), static_cast<int>(answer[2]), static_cast<int>(answer[1]),
                     static_cast<int>(answer[3]));
+}
+
+} // namespace
+
+void AskFrameExtentsAhead(QWindow *window)
+{
+    pending = Send(window);
+}
+
+std::optional<QMargins> RequestFrameExtents(QWindow *window)
+{
+    std::optional<Request> request;
+    std::swap(request, pending);
+    if (!request || request->window != static_cast<xcb_window_t>(window->winId()))
+        request = Send(window);
+    return request ? Answer(*request) : std::nullopt;
 }
 
 void AskForBareTitleBar(QWindow *window)
@@ -212,6 +242,8 @@ void AskForBareTitleBar(QWindow *window)
 }
 
 #else
+
+void AskFrameExtentsAhead(QWindow *) {}
 
 std::optional<QMargins> RequestFrameExtents(QWindow *) { return std::nullopt; }
 

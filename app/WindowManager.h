@@ -16,6 +16,10 @@ class QWindow;
 // run: it is not kept waiting for again.
 std::optional<QMargins> RequestFrameExtents(QWindow *window);
 
+// Sends the request that RequestFrameExtents then only waits for, so that the window
+// manager works on it while the program goes on: one window's at a time.
+void AskFrameExtentsAhead(QWindow *window);
+
 // A title bar with neither menu nor buttons on a border that moves and resizes: Qt's flags
 // can ask for such a bar only by leaving the decorations to the window manager.
 void AskForBareTitleBar(QWindow *window);

@@ -37,7 +37,7 @@ TForm_Main::TForm_Main(QWidget *parent) : QWidget(parent)
     ui.setupUi(this);
     setWindowFlags(TitleBar);
     ApplyDesign(this);
-    PlaceWindow(this, Position, OuterSize);
+    PlaceWindow(this, Position, OuterSize, FirstShowing::AtStart);
 
     connect(ui.ButtonFreq, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonFreqClick));
     connect(ui.ButtonClose, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonCloseClick));
