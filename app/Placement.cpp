@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -150,6 +151,10 @@ private:
 
 QMargins FrameOf(QWindow *window)
 {
+    // A Wayland client draws its own title bar round the client area and cannot place itself:
+    // the client keeps the designed size.
+    if (QGuiApplication::platformName().startsWith(u"wayland"))
+        return {};
     const std::optional<QMargins> native = RequestFrameExtents(window);
     if (!native)
         return window->frameMargins();

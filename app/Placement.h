@@ -18,6 +18,7 @@ class QWindow;
 // pixels: as the window manager reports it before the window maps. A report that cannot be a
 // frame (negative, or wider than a quarter of the screen) counts as none; without one, the
 // platform's own idea (none for a bare X server, a fixed one for Qt's offscreen windows).
+// On Wayland, where Qt draws the title bar round the client area, none.
 QMargins FrameOf(QWindow *window);
 
 // Where an outer rectangle starts once moved only as far as it takes to lie inside the

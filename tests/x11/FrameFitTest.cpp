@@ -1,13 +1,15 @@
 // Under a real window manager every window's frame leaves its controls their room: the
 // outer size stays as designed where the client area it leaves holds every control with
 // 5 px to spare on the right and at the bottom, and grows by what is missing otherwise,
-// its frame's top-left at the designed place. On the first showing and on the second.
+// its frame's top-left at the designed place. On the first showing and on the second. On
+// Wayland, where Qt draws the frame round the client area, the client keeps the designed size.
 #include "app/Placement.h"
 #include "tests/dialogs/DialogCases.h"
 #include "tests/support/MainWindowFixture.h"
 #include "ui/WindowRegistry.h"
 #include "ui/main/Main.h"
 
+#include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
 
@@ -52,6 +54,11 @@ void ExpectRoomForControls(QWidget *window, const std::string &name, bool placeC
         EXPECT_LE(place.right() + Spare, window->rect().right()) << control->objectName().toStdString();
         EXPECT_LE(place.bottom() + Spare, window->rect().bottom()) << control->objectName().toStdString();
         reach = reach.expandedTo({place.right() + 1, place.bottom() + 1});
+    }
+    if (QGuiApplication::platformName().startsWith(u"wayland")) {
+        // Qt's own title bar goes round the client area, which keeps the designed size.
+        EXPECT_EQ(window->size(), designed->size());
+        return;
     }
     const QSize designedClient = designed->size().shrunkBy(frame);
     const QSize outer = window->frameGeometry().size();
