@@ -88,8 +88,9 @@ class DialogFramed : public DialogTest {};
 
 TEST_F(MainWindowFramed, HoldsItsControlsOnEveryShowing)
 {
-    // metacity sometimes puts the main window's client, not its frame, at the designed place,
-    // a title bar lower; its place is left to the end-to-end test under openbox.
+    // Under metacity Qt's own idea of where the main window is sometimes stays a title bar
+    // off, though the window is where it belongs (xwininfo says so); its place is left to
+    // the end-to-end tests, which ask the X server.
     ExpectRoomForControls(Form_Main, "Form_Main", false);
     Form_Main->hide();
     ASSERT_TRUE(QTest::qWaitFor([] { return !Form_Main->windowHandle()->isExposed(); }, 20000));
