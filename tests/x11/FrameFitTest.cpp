@@ -103,7 +103,11 @@ TEST_P(DialogFramed, HoldsItsControlsOnEveryShowing)
         SCOPED_TRACE(showing);
         Show([&] {
             ExpectRoomForControls(Dialog(), GetParam().name);
-            EnterAll(SomeValues());
+            // Filled and confirmed by the mouse: a window manager may have taken the keyboard meanwhile.
+            const QStringList values = SomeValues();
+            for (int i = 0; i < values.size(); ++i)
+                Field(i)->setText(values[i]);
+            Click(Ok());
         });
     }
 }
