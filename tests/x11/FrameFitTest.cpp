@@ -87,13 +87,13 @@ class DialogFramed : public DialogTest {};
 
 TEST_F(MainWindowFramed, HoldsItsControlsOnEveryShowing)
 {
-    // Under metacity Qt's own idea of where the main window is sometimes stays a title bar
-    // off, though the window is where it belongs (xwininfo says so); its place is left to
-    // the end-to-end tests, which ask the X server.
-    ExpectRoomForControls(Form_Main, "Form_Main", false);
+    ExpectRoomForControls(Form_Main, "Form_Main");
     Form_Main->hide();
     ASSERT_TRUE(QTest::qWaitFor([] { return !Form_Main->windowHandle()->isExposed(); }, 20000));
     Form_Main->show();
+    // Where metacity has reparented it, Qt's idea of the main window's place is sometimes a
+    // title bar off as it hides, and the next showing takes that place; in use the main
+    // window never hides (minimizing is not hiding), so only its size is asked for here.
     ExpectRoomForControls(Form_Main, "Form_Main", false);
 }
 
