@@ -2,6 +2,7 @@
 
 #include "app/Appearance.h"
 #include "app/Guard.h"
+#include "app/Placement.h"
 #include "app/Reporting.h"
 #include "calc/DialMarks.h"
 #include "ui/parts/ShownNumber.h"
@@ -47,6 +48,7 @@ TFormParts::TFormParts(QWidget *parent) : QDialog(parent, TitleBarButtons)
     ui.setupUi(this);
     ApplyDesign(this);
     setFixedSize(size());
+    PlaceBesideOnFirstShowing(this);
     // Closing the main window ends the program, this one open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
     for (const calc::Series series : calc::AllSeries())
