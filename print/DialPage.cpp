@@ -144,16 +144,24 @@ void WriteSvg(QIODevice &file, const calc::PartsAnalysis &analysis, const calc::
     painter.end();
 }
 
-// tuner-calc has no application object; painting text needs one with a platform.
-std::unique_ptr<QGuiApplication> ApplicationForPainting()
-{
-    if (QCoreApplication::instance())
-        return nullptr;
-    static int argc = 3;
-    static char name[] = "tuner-calc", option[] = "-platform", platform[] = "offscreen";
-    static char *argv[] = {name, option, platform, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
+// tuner-calc has no application object; painting text needs one with a platform. Qt takes the
+// options it reads out of the arguments, so each one gets its own.
+class PaintingApplication {
+public:
+    PaintingApplication()
+    {
+        if (!QCoreApplication::instance())
+            application = std::make_unique<QGuiApplication>(argc, argv);
+    }
+
+private:
+    char name[11] = "tuner-calc";
+    char option[10] = "-platform";
+    char platform[10] = "offscreen";
+    int argc = 3;
+    char *argv[4] = {name, option, platform, nullptr};
+    std::unique_ptr<QGuiApplication> application;
+};
 
 } // namespace
 
@@ -195,7 +203,7 @@ void WriteDialPage(const calc::PartsAnalysis &analysis, const calc::DialOptions 
         throw calc::Failure("Шкала размером " + Number(calc::DialSize(options)).toStdString()
                             + " мм не помещается на лист A4 в масштабе 1:1: для этой формы не больше "
                             + Number(largest).toStdString() + " мм");
-    const auto application = ApplicationForPainting();
+    const PaintingApplication application;
     // QSaveFile writes beside the target and renames on commit: a failure leaves no partial file.
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly))
