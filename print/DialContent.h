@@ -11,18 +11,12 @@
 // What the page says about an analysis, worked out before anything is painted.
 namespace print {
 
-struct PageMark {
-    double kHz = 0;
-    double rotation = 0; // 0 (C3 = CMax) … 1 (C3 = CMin)
-    bool labelled = false;
-};
-
 struct SchematicValues {
     QString C1, C2, C3, C4, L1;
 };
 
 struct DialContent {
-    std::vector<PageMark> marks;       // rising rotations; empty where the parts give no dial
+    std::vector<calc::DialMark> marks; // the analysis' own; empty where the parts give no dial
     std::optional<double> lowerEdge;   // rotation of the entered band's edges, where the dial reaches them
     std::optional<double> upperEdge;
     QString title;

@@ -110,20 +110,20 @@ void PaintRoundScale(QPainter &painter, const DialContent &content, const RoundD
     painter.setPen(Pen(ScaleLine));
     PaintArc(painter, dial, dial.radius);
     painter.setPen(Pen(TickLine));
-    for (const PageMark &mark : content.marks) {
+    for (const calc::DialMark &mark : content.marks) {
         const double length = mark.labelled ? dial.f.tickLong : dial.f.tickShort;
         painter.drawLine(dial.At(mark.rotation, dial.radius), dial.At(mark.rotation, dial.radius - length));
     }
     // Every label's centre on one circle, far enough in that none touches the long ticks.
     double reach = 0;
-    for (const PageMark &mark : content.marks)
+    for (const calc::DialMark &mark : content.marks)
         if (mark.labelled) {
             const QPointF out = dial.Outward(mark.rotation);
             reach = std::max(reach, Support(TextSize(painter, Number(mark.kHz), dial.f.label), out.x(), out.y()));
         }
     const double labelRadius = dial.radius - dial.f.tickLong - dial.f.gap - reach;
     LabelRoom room(dial.f.gap / 2);
-    for (const PageMark &mark : content.marks) {
+    for (const calc::DialMark &mark : content.marks) {
         if (!mark.labelled)
             continue;
         const QString text = Number(mark.kHz);
@@ -190,7 +190,7 @@ void PaintRound(QPainter &painter, const DialContent &content, const calc::DialO
     PaintRoundScale(painter, content, dial);
     // Inside the frequency labels, whichever way they lie.
     double reach = 0;
-    for (const PageMark &mark : content.marks)
+    for (const calc::DialMark &mark : content.marks)
         if (mark.labelled)
             reach = std::max(reach, 2 * Support(TextSize(painter, Number(mark.kHz), dial.f.label), 1, 0));
     PaintRoundLog(painter, dial, dial.radius - dial.f.tickLong - 2 * dial.f.gap - reach);
@@ -212,7 +212,7 @@ void PaintLinear(QPainter &painter, const DialContent &content, const calc::Dial
     painter.drawLine(QPointF(x(0), line), QPointF(x(1), line));
     painter.setPen(Pen(TickLine));
     LabelRoom room(f.gap / 2);
-    for (const PageMark &mark : content.marks) {
+    for (const calc::DialMark &mark : content.marks) {
         const double tick = mark.labelled ? f.tickLong : f.tickShort;
         painter.drawLine(QPointF(x(mark.rotation), line), QPointF(x(mark.rotation), line - tick));
         if (!mark.labelled)

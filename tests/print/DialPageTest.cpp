@@ -38,10 +38,9 @@ struct Label {
 std::vector<double> LabelledFrequencies(const calc::PartsAnalysis &analysis)
 {
     std::vector<double> frequencies;
-    const DialFace face = DialFaceOf(analysis);
-    for (const DialMark &mark : face.standard->marks)
+    for (const calc::DialMark &mark : analysis.marks)
         if (mark.labelled)
-            frequencies.push_back(mark.frequency);
+            frequencies.push_back(mark.kHz);
     return frequencies;
 }
 
@@ -97,6 +96,8 @@ struct RoundCase {
     calc::DialDirection direction;
 };
 
+void PrintTo(const RoundCase &c, std::ostream *out) { *out << c.name; }
+
 class RoundLabels : public testing::TestWithParam<RoundCase> {};
 
 // Each label on one circle about the vertical through the page's middle, at its mark's angle:
@@ -114,7 +115,7 @@ TEST_P(RoundLabels, OnOneCircleAtTheMarksAngles)
 
     const Circle circle = FittedCircle(labels);
     EXPECT_NEAR(circle.x, 105, 0.5) << "the arc is symmetric about the page's vertical";
-    const calc::StandardPair &pair = *analysis.standard;
+    const calc::StandardPair &pair = *calc::ChosenPair(analysis);
     const bool clockwise = c.direction == calc::DialDirection::Clockwise;
     for (const Label &label : labels) {
         const double dx = label.x - circle.x, dy = label.y - circle.y;
@@ -145,7 +146,7 @@ TEST(LinearLabels, OnOneLineAtTheMarksDistances)
         const std::vector<Label> labels = LabelsOn(Written(directory, analysis, options, QStringLiteral("dial.pdf")), frequencies);
         ASSERT_EQ(labels.size(), frequencies.size());
         const double length = size.value_or(150);
-        const calc::StandardPair &pair = *analysis.standard;
+        const calc::StandardPair &pair = *calc::ChosenPair(analysis);
         const double first = RotationFor(analysis.inputs, pair.C1, pair.C2, labels.front().kHz);
         for (const Label &label : labels) {
             EXPECT_NEAR(label.y, labels.front().y, 0.2) << label.kHz << " kHz";
