@@ -1,32 +1,16 @@
 #include "print/DialPage.h"
 
-#include "calc/Failure.h"
 #include "print/DialContent.h"
 #include "print/DialDrawing.h"
 #include "print/PageLayout.h"
 #include "print/PageText.h"
 #include "print/SchematicDrawing.h"
 
-#include <QGuiApplication>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
-#include <QSvgGenerator>
-
-#include <memory>
-
-using namespace Qt::StringLiterals;
 
 namespace print {
 
 namespace {
-
-constexpr double MillimetresPerInch = 25.4;
-constexpr int PdfResolution = 1200; // dpi: far finer than any printer the page is for
-constexpr int SvgResolution = 254;  // dpi: ten units to the millimetre, so the root says whole millimetres
-
-enum class Format { Pdf, Svg };
 
 constexpr TextStyle TitleText{5, true};
 constexpr TextStyle SubtitleText{3.6, false};
@@ -92,77 +76,6 @@ void PaintSchematicWithValues(QPainter &painter, const SchematicValues &values)
     DrawText(painter, at(70, 99), values.C3, ValueText, Qt::AlignLeft | Qt::AlignTop);
 }
 
-Format FormatOf(const QString &path)
-{
-    if (path.endsWith(u".pdf"_s, Qt::CaseInsensitive))
-        return Format::Pdf;
-    if (path.endsWith(u".svg"_s, Qt::CaseInsensitive))
-        return Format::Svg;
-    throw calc::Failure("Шкала записывается в файл .pdf или .svg, а не «" + path.toStdString() + "»");
-}
-
-[[noreturn]] void CannotWrite(const QString &path, const QString &reason)
-{
-    throw calc::Failure("Не удалось записать шкалу в файл «" + path.toStdString() + "»: " + reason.toStdString());
-}
-
-// Millimetres on a device of this resolution.
-void PaintInMillimetres(QPainter &painter, int resolution, const calc::PartsAnalysis &analysis,
-                        const calc::DialOptions &options)
-{
-    painter.scale(resolution / MillimetresPerInch, resolution / MillimetresPerInch);
-    PaintDialPage(painter, analysis, options);
-}
-
-void WritePdf(QIODevice &file, const calc::PartsAnalysis &analysis, const calc::DialOptions &options)
-{
-    QPdfWriter writer(&file);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(PdfResolution);
-    writer.setCreator(u"tuner"_s);
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw calc::Failure("Не удалось начать страницу PDF");
-    PaintInMillimetres(painter, PdfResolution, analysis, options);
-    painter.end();
-}
-
-void WriteSvg(QIODevice &file, const calc::PartsAnalysis &analysis, const calc::DialOptions &options)
-{
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setResolution(SvgResolution);
-    const QSize size(qRound(page::Width * SvgResolution / MillimetresPerInch),
-                     qRound(page::Height * SvgResolution / MillimetresPerInch));
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(), size));
-    QPainter painter;
-    if (!painter.begin(&generator))
-        throw calc::Failure("Не удалось начать страницу SVG");
-    PaintInMillimetres(painter, SvgResolution, analysis, options);
-    painter.end();
-}
-
-// tuner-calc has no application object; painting text needs one with a platform. Qt takes the
-// options it reads out of the arguments, so each one gets its own.
-class PaintingApplication {
-public:
-    PaintingApplication()
-    {
-        if (!QCoreApplication::instance())
-            application = std::make_unique<QGuiApplication>(argc, argv);
-    }
-
-private:
-    char name[11] = "tuner-calc";
-    char option[10] = "-platform";
-    char platform[10] = "offscreen";
-    int argc = 3;
-    char *argv[4] = {name, option, platform, nullptr};
-    std::unique_ptr<QGuiApplication> application;
-};
-
 } // namespace
 
 void PaintDialPage(QPainter &painter, const calc::PartsAnalysis &analysis, const calc::DialOptions &options)
@@ -192,28 +105,6 @@ double LargestDialOnPage(const calc::DialOptions &options)
     while (size > calc::SmallestDialSize && !fits(size))
         --size;
     return size;
-}
-
-void WriteDialPage(const calc::PartsAnalysis &analysis, const calc::DialOptions &options, const std::string &path)
-{
-    const QString name = QString::fromStdString(path);
-    const Format format = FormatOf(name);
-    const double largest = LargestDialOnPage(options);
-    if (calc::DialSize(options) > largest)
-        throw calc::Failure("Шкала размером " + Number(calc::DialSize(options)).toStdString()
-                            + " мм не помещается на лист A4 в масштабе 1:1: для этой формы не больше "
-                            + Number(largest).toStdString() + " мм");
-    const PaintingApplication application;
-    // QSaveFile writes beside the target and renames on commit: a failure leaves no partial file.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        CannotWrite(name, file.errorString());
-    if (format == Format::Pdf)
-        WritePdf(file, analysis, options);
-    else
-        WriteSvg(file, analysis, options);
-    if (!file.commit())
-        CannotWrite(name, file.errorString());
 }
 
 } // namespace print
