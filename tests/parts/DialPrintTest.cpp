@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -167,6 +168,41 @@ TEST_F(DialPrintWindowTest, FileItCannotWriteIsReported)
     EXPECT_TRUE(box.text.contains(QStringLiteral("link.pdf")) || box.text.contains(missing)) << box.text.toStdString();
     EXPECT_TRUE(box.plainText);
     EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+// Printed through the print dialog (to its PDF file here, the one printer every system has):
+// the same page at 100 %, its ruler 100 mm long.
+TEST_F(DialPrintWindowTest, PrintsAtOneHundredPercent)
+{
+    const QString printed = directory.filePath(QStringLiteral("printed.pdf"));
+    InPrintWindow([&](TFormDialPrint *window) {
+        WhenModalShown([printed](QWidget *modal) {
+            EXPECT_NE(qobject_cast<QPrintDialog *>(modal), nullptr) << "instead: " << modal->metaObject()->className();
+            QLineEdit *field = In<QLineEdit>(modal, "filename");
+            ASSERT_NE(field, nullptr);
+            ASSERT_TRUE(field->isVisible()) << "no printing to a file here";
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, printed);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        QTest::mouseClick(In<QPushButton>(window, "DialPrintButtonPrint"), Qt::LeftButton);
+    });
+    ASSERT_TRUE(QFile::exists(printed));
+    const RulerSeen ruler = MeasuredRuler(printed);
+    EXPECT_NEAR(ruler.length, 100, 0.5);
+    ASSERT_FALSE(ruler.ticks.empty());
+    EXPECT_NEAR(ruler.ticks.back() - ruler.ticks.front(), 100, 0.5);
+
+    const QString written = directory.filePath(QStringLiteral("written.pdf"));
+    print::WriteDialPage(WorkedExample(), {}, written.toStdString());
+    const std::vector<PageWord> expected = WordsOf(written);
+    const std::vector<PageWord> seen = WordsOf(printed);
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].text, expected[i].text);
+        EXPECT_NEAR(seen[i].left, expected[i].left, 0.1) << expected[i].text.toStdString();
+        EXPECT_NEAR(seen[i].top, expected[i].top, 0.1) << expected[i].text.toStdString();
+    }
 }
 
 } // namespace

@@ -161,52 +161,18 @@ TEST(LinearLabels, OnOneLineAtTheMarksDistances)
 // The ruler rendered at 300 dpi: its base line 100 mm long, a tick every millimetre.
 TEST(Ruler, MeasuresOneHundredMillimetres)
 {
-    constexpr int Dpi = 300;
-    constexpr double PixelsPerMillimetre = Dpi / MillimetresPerInch;
     QTemporaryDir directory;
-    const QImage page = Rendered(Written(directory, WorkedExample(), {}, QStringLiteral("dial.pdf")), Dpi);
+    const QString pdf = Written(directory, WorkedExample(), {}, QStringLiteral("dial.pdf"));
+    const QImage page = Rendered(pdf, RulerDpi);
     ASSERT_FALSE(page.isNull());
-    EXPECT_NEAR(page.width() / PixelsPerMillimetre, 210, 0.5);
-    EXPECT_NEAR(page.height() / PixelsPerMillimetre, 297, 0.5);
-
-    // The longest run of ink on any row beyond 60 mm: nothing else on the page is that long and straight.
-    int bestRow = -1, bestLeft = 0, bestLength = 0;
-    for (int y = 0; y < page.height(); ++y) {
-        const uchar *row = page.constScanLine(y);
-        for (int x = 0; x < page.width();) {
-            int end = x;
-            while (end < page.width() && row[end] < 128)
-                ++end;
-            if (end - x > bestLength) {
-                bestLength = end - x;
-                bestLeft = x;
-                bestRow = y;
-            }
-            x = end + 1;
-        }
-    }
-    ASSERT_GT(bestLength, 60 * PixelsPerMillimetre);
-    EXPECT_NEAR(bestLength / PixelsPerMillimetre, 100, 0.5);
-
-    // The ticks below the line: 101 of them, the first and the last 100 mm apart.
-    const int probe = bestRow + static_cast<int>(std::lround(1.0 * PixelsPerMillimetre));
-    std::vector<double> ticks;
-    const uchar *row = page.constScanLine(probe);
-    for (int x = bestLeft - 5; x < bestLeft + bestLength + 5;) {
-        if (row[x] >= 128) {
-            ++x;
-            continue;
-        }
-        int end = x;
-        while (row[end] < 128)
-            ++end;
-        ticks.push_back((x + end - 1) / 2.0);
-        x = end;
-    }
-    ASSERT_EQ(ticks.size(), 101u);
-    EXPECT_NEAR((ticks.back() - ticks.front()) / PixelsPerMillimetre, 100, 0.5);
-    for (std::size_t i = 1; i < ticks.size(); ++i)
-        EXPECT_NEAR((ticks[i] - ticks[i - 1]) / PixelsPerMillimetre, 1, 0.15) << "tick " << i;
+    EXPECT_NEAR(page.width() * MillimetresPerInch / RulerDpi, 210, 0.5);
+    EXPECT_NEAR(page.height() * MillimetresPerInch / RulerDpi, 297, 0.5);
+    const RulerSeen ruler = MeasuredRuler(pdf);
+    EXPECT_NEAR(ruler.length, 100, 0.5);
+    ASSERT_EQ(ruler.ticks.size(), 101u);
+    EXPECT_NEAR(ruler.ticks.back() - ruler.ticks.front(), 100, 0.5);
+    for (std::size_t i = 1; i < ruler.ticks.size(); ++i)
+        EXPECT_NEAR(ruler.ticks[i] - ruler.ticks[i - 1], 1, 0.15) << "tick " << i;
 }
 
 // One A4 page, every font embedded, Cyrillic kept as text.

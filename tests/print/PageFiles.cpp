@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double MillimetresPerPoint = 25.4 / 72;
@@ -52,6 +55,48 @@ QImage Rendered(const QString &pdf, int dpi)
     RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
                                      QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+RulerSeen MeasuredRuler(const QString &pdf)
+{
+    constexpr double PixelsPerMillimetre = RulerDpi / 25.4;
+    const QImage page = Rendered(pdf, RulerDpi);
+    int bestRow = -1, bestLeft = 0, bestLength = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        const uchar *row = page.constScanLine(y);
+        for (int x = 0; x < page.width();) {
+            int end = x;
+            while (end < page.width() && row[end] < 128)
+                ++end;
+            if (end - x > bestLength) {
+                bestLength = end - x;
+                bestLeft = x;
+                bestRow = y;
+            }
+            x = end + 1;
+        }
+    }
+    RulerSeen ruler;
+    if (bestLength < 60 * PixelsPerMillimetre) {
+        ADD_FAILURE() << "no ruler on the page";
+        return ruler;
+    }
+    ruler.length = bestLength / PixelsPerMillimetre;
+    // A millimetre under the line every tick crosses the row.
+    const uchar *row = page.constScanLine(bestRow + static_cast<int>(std::lround(PixelsPerMillimetre)));
+    const int from = std::max(0, bestLeft - 5), to = std::min(page.width(), bestLeft + bestLength + 5);
+    for (int x = from; x < to;) {
+        if (row[x] >= 128) {
+            ++x;
+            continue;
+        }
+        int end = x;
+        while (end < to && row[end] < 128)
+            ++end;
+        ruler.ticks.push_back((x + end) / 2.0 / PixelsPerMillimetre);
+        x = end;
+    }
+    return ruler;
 }
 
 // The tank needs C = 1/(4π² f² L1); less C4, that is C1 in series with C2 + C3.

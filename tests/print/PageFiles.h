@@ -30,6 +30,15 @@ std::vector<PageWord> WordsOf(const QString &pdf);
 // The first page rendered at a resolution, in greys.
 QImage Rendered(const QString &pdf, int dpi);
 
+// The calibration ruler as rendered at RulerDpi: the longest straight line of ink on the page
+// beyond 60 mm (nothing else there is that long) and the ticks under it, in millimetres.
+inline constexpr int RulerDpi = 300;
+struct RulerSeen {
+    double length = 0;
+    std::vector<double> ticks; // their middles, from the left edge of the page
+};
+RulerSeen MeasuredRuler(const QString &pdf);
+
 // The rotation, 0 … 1, at which a straight-line-capacitance capacitor tunes this pair to f kHz,
 // solved from the tank by hand.
 double RotationFor(const calc::TuningInputs &inputs, double C1, double C2, double f);
