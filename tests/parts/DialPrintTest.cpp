@@ -53,15 +53,17 @@ void TypeOver(QDoubleSpinBox *spin, const QString &text)
     QTest::keyClicks(spin, text);
 }
 
-// The file dialog answered with a name typed into it and the kind chosen from its list.
-ModalStep SaveAs(const QString &name, int kind)
+// The file dialog answered with a name typed over the one it suggests, and the kind chosen from its list.
+ModalStep SaveAs(const QString &path, int kind)
 {
-    return [name, kind](QWidget *modal) {
+    return [path, kind](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         ASSERT_NE(dialog, nullptr) << "instead: " << modal->metaObject()->className();
         Pick(In<QComboBox>(dialog, "fileTypeCombo"), kind);
         QLineEdit *field = In<QLineEdit>(dialog, "fileNameEdit");
-        QTest::keyClicks(field, name);
+        EXPECT_FALSE(field->text().isEmpty()) << "a name suggested";
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, path);
         QTest::keyClick(field, Qt::Key_Return);
     };
 }
@@ -74,18 +76,10 @@ protected:
         // The steps below answer the print window and the file dialog themselves.
         WatchForUnansweredModals(false);
         ASSERT_TRUE(directory.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(directory.path()); // where the file dialog opens
         Calculate(TypicalInputs);
         parts = OpenPartsByKeys();
         ASSERT_NE(parts, nullptr);
     }
-    void TearDown() override
-    {
-        QDir::setCurrent(previous);
-        PartsWindowTest::TearDown();
-    }
-
     // Opens the print window from its button, runs `use` on it, then closes it by its button.
     void InPrintWindow(const std::function<void(TFormDialPrint *)> &use)
     {
@@ -104,7 +98,6 @@ protected:
     }
 
     QTemporaryDir directory;
-    QString previous;
     TFormParts *parts = nullptr;
 };
 
@@ -137,7 +130,7 @@ TEST_F(DialPrintWindowTest, SavesThePageTheLibraryWrites)
                 EXPECT_FALSE(In<QDoubleSpinBox>(window, "DialPrintSpinAngle")->isEnabled());
                 EXPECT_FALSE(In<QComboBox>(window, "DialPrintComboDirection")->isEnabled());
             }
-            WhenModalShown(SaveAs(QString::fromUtf8(c.typed), c.kind));
+            WhenModalShown(SaveAs(directory.filePath(QString::fromUtf8(c.typed)), c.kind));
             QTest::mouseClick(In<QPushButton>(window, "DialPrintButtonSave"), Qt::LeftButton);
         });
         const QString saved = directory.filePath(QString::fromUtf8(c.saved));
@@ -162,7 +155,7 @@ TEST_F(DialPrintWindowTest, FileItCannotWriteIsReported)
     const QStringList before = QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     BoxSeen box;
     InPrintWindow([&](TFormDialPrint *window) {
-        WhenModalsShown({SaveAs(QStringLiteral("link.pdf"), 0), Acknowledge(&box)});
+        WhenModalsShown({SaveAs(directory.filePath(QStringLiteral("link.pdf")), 0), Acknowledge(&box)});
         QTest::mouseClick(In<QPushButton>(window, "DialPrintButtonSave"), Qt::LeftButton);
     });
     EXPECT_TRUE(box.text.contains(QStringLiteral("link.pdf")) || box.text.contains(missing)) << box.text.toStdString();
