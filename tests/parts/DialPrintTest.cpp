@@ -7,6 +7,7 @@
 #include "ui/parts/DialPrint.h"
 #include "ui/parts/Parts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -161,6 +162,41 @@ TEST_F(DialPrintWindowTest, FileItCannotWriteIsReported)
     EXPECT_TRUE(box.text.contains(QStringLiteral("link.pdf")) || box.text.contains(missing)) << box.text.toStdString();
     EXPECT_TRUE(box.plainText);
     EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+// The preview redraws as each setting changes, and the size keeps to what the page holds at 1:1.
+TEST_F(DialPrintWindowTest, PreviewFollowsTheSettings)
+{
+    InPrintWindow([&](TFormDialPrint *window) {
+        QWidget *preview = In<QWidget>(window, "DialPrintPreview");
+        auto *size = In<QDoubleSpinBox>(window, "DialPrintSpinSize");
+        const auto shown = [preview] {
+            QApplication::processEvents();
+            return preview->grab().toImage();
+        };
+        QImage before = shown();
+        const struct {
+            const char *what;
+            std::function<void()> change;
+        } changes[] = {
+            {"the travel", [&] { TypeOver(In<QDoubleSpinBox>(window, "DialPrintSpinAngle"), QStringLiteral("360")); }},
+            {"the size", [&] { TypeOver(size, QStringLiteral("60")); }},
+            {"the direction", [&] { Pick(In<QComboBox>(window, "DialPrintComboDirection"), 1); }},
+            {"the shape", [&] { Pick(In<QComboBox>(window, "DialPrintComboShape"), 1); }},
+        };
+        for (const auto &change : changes) {
+            change.change();
+            const QImage after = shown();
+            EXPECT_NE(after, before) << change.what;
+            before = after;
+        }
+        Pick(In<QComboBox>(window, "DialPrintComboShape"), 0);
+        const calc::DialOptions full{calc::DialShape::Round, std::nullopt, 360, calc::DialDirection::CounterClockwise};
+        EXPECT_EQ(size->maximum(), print::LargestDialOnPage(full));
+        EXPECT_LT(size->maximum(), calc::LargestDialSize);
+        TypeOver(size, QStringLiteral("400"));
+        EXPECT_LE(size->value(), print::LargestDialOnPage(full)) << "no larger than the page holds";
+    });
 }
 
 // Printed through the print dialog (to its PDF file here, the one printer every system has):
