@@ -73,7 +73,8 @@ bool IsBand(Band band)
 
 bool HasSteps(Band band)
 {
-    return IsBand(band) && band.FreqMax - band.FreqMin >= NarrowestBand * std::max(std::fabs(band.FreqMin), std::fabs(band.FreqMax));
+    const double edge = std::max(std::fabs(band.FreqMin), std::fabs(band.FreqMax));
+    return IsBand(band) && band.FreqMax - band.FreqMin >= NarrowestBand * edge;
 }
 
 std::optional<Band> BandOfPair(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2)

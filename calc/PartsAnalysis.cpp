@@ -264,7 +264,8 @@ namespace {
 // The frequencies of the analysis: NaN where there is no resonance, rather than a failure.
 double DialOrNaN(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double rotation)
 {
-    return TankResonance(inputs, C1, C2, CapacitanceAt(curve, rotation)).value_or(std::numeric_limits<double>::quiet_NaN());
+    return TankResonance(inputs, C1, C2, CapacitanceAt(curve, rotation))
+        .value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 std::optional<L1Room> RoomOf(double L1, const std::optional<Interval> &allowed)
@@ -314,6 +315,13 @@ PartsAnalysis Analysed(PartsAnalysis analysis, const PartsRequest &request, cons
 }
 
 } // namespace
+
+// Out of line: inlined, GCC takes the moved optional for uninitialized.
+PartsRequest::PartsRequest(Series series, std::optional<double> tolerancePercent, std::optional<PlateCurve> capacitor,
+                           Fit fit)
+    : series(series), tolerancePercent(tolerancePercent), capacitor(std::move(capacitor)), fit(fit)
+{
+}
 
 const std::optional<StandardPair> &ChosenPair(const PartsAnalysis &analysis)
 {

@@ -10,7 +10,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 // From the ideal C1 and C2 to parts a builder can buy. Units as everywhere: kHz, pF, µH.
@@ -37,7 +36,7 @@ Band BandOf(const TuningInputs &inputs, double C1, double C2);
 std::optional<Interval> AllowedL1(const TuningInputs &inputs);
 
 struct StandardPair {
-    Series series = Series::E12;
+    Series series = DefaultSeries;
     double C1 = 0; // pF, a series value
     double C2 = 0; // pF, a series value or 0 (no capacitor)
     Band band;
@@ -77,10 +76,7 @@ struct DialRow {
 // {series, tolerance} leaves the rest at their defaults without a warning.
 struct PartsRequest {
     PartsRequest(Series series = DefaultSeries, std::optional<double> tolerancePercent = std::nullopt,
-                 std::optional<PlateCurve> capacitor = std::nullopt, Fit fit = Fit::Nearest)
-        : series(series), tolerancePercent(tolerancePercent), capacitor(std::move(capacitor)), fit(fit)
-    {
-    }
+                 std::optional<PlateCurve> capacitor = std::nullopt, Fit fit = Fit::Nearest);
 
     Series series = DefaultSeries;
     std::optional<double> tolerancePercent; // default: the series' customary one

@@ -12,9 +12,17 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 constexpr int WatchdogMs = 2000;
+
+// Modal windows answered so far: a dialog shown again after an answer is a new showing, not one
+// left unanswered, though it is the same widget. And the one being answered now, which may take
+// long under load (a huge paste), but is no unanswered window.
+int answeredModals = 0;
+QWidget *answering = nullptr;
 
 std::string Describe(QWidget *modal)
 {
@@ -32,7 +40,10 @@ void WhenModalsShown(std::vector<ModalStep> steps)
     WhenModalShown([steps](QWidget *modal) mutable {
         const ModalStep step = steps.front();
         steps.erase(steps.begin());
+        QWidget *const outer = std::exchange(answering, modal);
         step(modal);
+        answering = outer;
+        ++answeredModals;
         WhenModalsShown(std::move(steps));
     });
 }
@@ -75,12 +86,13 @@ void MainWindowTest::SetUp()
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form_Main));
     watchdog.callOnTimeout([this] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal == modalSeen) {
+        if (modal && modal != answering && modal == modalSeen && answeredModals == answeredWhenSeen) {
             ADD_FAILURE() << "nobody answered the " << Describe(modal);
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject();
         }
         modalSeen = modal;
+        answeredWhenSeen = answeredModals;
     });
     WatchForUnansweredModals(true);
 }
