@@ -5,6 +5,7 @@
 #include "app/Placement.h"
 #include "app/Reporting.h"
 #include "calc/DialMarks.h"
+#include "ui/parts/DialPrint.h"
 #include "ui/parts/ShownNumber.h"
 
 #include "calc/PartsReport.h"
@@ -67,6 +68,7 @@ TFormParts::TFormParts(QWidget *parent) : QDialog(parent, TitleBarButtons)
             Guarded(this, &TFormParts::PartsComboSeriesChange));
     connect(ui.PartsSpinTolerance, &QDoubleSpinBox::valueChanged, this,
             Guarded(this, &TFormParts::PartsSpinToleranceChange));
+    connect(ui.PartsButtonPrint, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonPrintClick));
     connect(ui.PartsButtonCopy, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(copy, &QAction::triggered, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(ui.PartsButtonClose, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCloseClick));
@@ -91,6 +93,13 @@ void TFormParts::PartsComboSeriesChange(int)
 }
 
 void TFormParts::PartsSpinToleranceChange(double) { Analyse(analysis.inputs); }
+
+void TFormParts::PartsButtonPrintClick()
+{
+    if (!dialPrint)
+        dialPrint = new TFormDialPrint(this);
+    dialPrint->ShowFor(analysis);
+}
 
 void TFormParts::PartsButtonCopyClick()
 {

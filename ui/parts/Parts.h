@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+class TFormDialPrint;
+
 // Parts a builder can buy for a calculation: the nearest pair of a standard series, the band
 // it gives and how far the parts' tolerance moves it, the coils that would work, and the
 // dial of both pairs. Modeless, a window of its own; made on first use, hidden when closed.
@@ -24,6 +26,7 @@ public:
 private:
     void PartsComboSeriesChange(int index);
     void PartsSpinToleranceChange(double tolerance);
+    void PartsButtonPrintClick();
     void PartsButtonCopyClick();
     void PartsButtonCloseClick();
 
@@ -37,4 +40,5 @@ private:
 
     Ui::TFormParts ui;
     calc::PartsAnalysis analysis;
+    TFormDialPrint *dialPrint = nullptr; // made on first use, keeps its settings
 };
