@@ -38,8 +38,14 @@ TEST_F(Placement, ControlsReachWhereTheirDesignPutsThem)
         {"FormL1", [] { return static_cast<QWidget *>(FormL1); }, {333, 89}},
         {"FormC4", [] { return static_cast<QWidget *>(FormC4); }, {368, 97}},
     };
-    for (const Reach &reach : windows)
-        EXPECT_EQ(ControlsExtent(reach.window()), reach.extent) << reach.name;
+    // Measured while shown, as the placement measures them: a dialog may build its controls
+    // only for its first showing.
+    for (const Reach &reach : windows) {
+        QWidget *window = reach.window();
+        window->show();
+        EXPECT_EQ(ControlsExtent(window), reach.extent) << reach.name;
+        window->hide();
+    }
 }
 
 TEST(OuterSize, GrowsOnlyWhereTheFrameLeavesTheControlsTooLittle)
