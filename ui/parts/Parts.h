@@ -1,29 +1,43 @@
 #pragma once
 
-#include "ui_Parts.h"
-
 #include "calc/PartsAnalysis.h"
 
-#include <QDialog>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TFormParts;
+}
 
 // Parts a builder can buy for a calculation: the nearest pair of a standard series, the band
 // it gives and how far the parts' tolerance moves it, the coils that would work, and the
-// dial of both pairs. Modeless, a window of its own; made on first use, hidden when closed.
-class TFormParts : public QDialog {
+// dial of both pairs. A window of its own beside the main window, never kept above it:
+// made on first use, hidden when closed.
+class TFormParts : public QWidget {
     Q_OBJECT
 
 public:
     explicit TFormParts(QWidget *parent = nullptr);
+    ~TFormParts() override;
 
-    // Analyses a calculation's inputs with the series and tolerance chosen, and shows it
+    // Analyses a calculation's inputs with the choices made in the window, and shows it
     // in the window, brought to the front.
     void ShowAnalysis(const calc::TuningInputs &inputs);
     // The same while the window is open, left where it is: the user works in the main window.
     void Follow(const calc::TuningInputs &inputs);
+    // The calculation is gone: nothing to show, nothing to copy.
+    void ShowNoCalculation();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void PartsComboSeriesChange(int index);
     void PartsSpinToleranceChange(double tolerance);
+    void PartsComboPlatesChange(int index);
     void PartsButtonCopyClick();
     void PartsButtonCloseClick();
 
@@ -34,7 +48,11 @@ private:
     void ShowStandard();
     void ShowAllowedL1();
     void ShowDial();
+    void FitScreen();
 
-    Ui::TFormParts ui;
-    calc::PartsAnalysis analysis;
+    std::unique_ptr<Ui::TFormParts> ui;
+    // The shown analysis; none before the first and after the calculation is cleared.
+    std::optional<calc::PartsAnalysis> analysis;
+    QAction *copy = nullptr;
+    bool sized = false; // once: after that the window keeps the size the user gives it
 };

@@ -1,33 +1,55 @@
 #include "ui/parts/ShownNumber.h"
 
-#include <QLocale>
+#include "calc/NumericField.h"
 
-#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace {
 
-constexpr int MostDigits = 12;
+constexpr int FrequencyDecimals = 2;
+constexpr int CapacitanceDecimals = 2;
+constexpr int InductanceDecimals = 3;
+constexpr double FixedBelow = 1e7;
+constexpr int ExponentDigits = 3;
 
-QLocale Ungrouped()
+// std::to_chars in the format given, if any; with none, the shortest text that reads back.
+template <class... Format>
+QString Chars(double value, Format... format)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, format...);
+    QString text = error == std::errc() ? QString::fromLatin1(buffer, end - buffer) : QString();
+    return text.replace(QLatin1Char('.'), QLatin1Char(calc::DecimalSeparator()));
+}
+
+QString Decimal(double value, int decimals)
+{
+    if (std::isnan(value))
+        return QStringLiteral("—");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("∞") : QStringLiteral("−∞");
+    const double magnitude = std::fabs(value);
+    const bool fixed = value == 0 || (magnitude >= std::pow(10.0, 1 - decimals) && magnitude < FixedBelow);
+    return fixed ? Chars(value, std::chars_format::fixed, decimals)
+                 : Chars(value, std::chars_format::scientific, ExponentDigits);
 }
 
 } // namespace
 
-QString ShownNumber(double value, int decimals) { return Ungrouped().toString(value, 'f', decimals); }
+QString ShownEntered(double value) { return Chars(value); }
 
-QString ShownNumber(double value) { return Ungrouped().toString(value, 'g', MostDigits); }
+QString ShownFrequency(double kHz) { return Decimal(kHz, FrequencyDecimals); }
 
-QString ShownDigits(double value, int significant)
+QString ShownCapacitance(double pF) { return Decimal(pF, CapacitanceDecimals); }
+
+QString ShownInductance(double uH) { return Decimal(uH, InductanceDecimals); }
+
+QString ShownMark(double kHz)
 {
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("∞") : QStringLiteral("−∞");
-    const int magnitude = value == 0 || !std::isfinite(value) ? 0 : static_cast<int>(std::floor(std::log10(std::abs(value))));
-    return ShownNumber(value, std::max(0, significant - 1 - magnitude));
+    constexpr int Significant = 12;
+    return QString::number(kHz, 'g', Significant).replace(QLatin1Char('.'), QLatin1Char(calc::DecimalSeparator()));
 }
 
 QString ShownRange(const QString &lower, const QString &upper) { return lower + QStringLiteral(" … ") + upper; }

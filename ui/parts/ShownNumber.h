@@ -2,11 +2,18 @@
 
 #include <QString>
 
-// Numbers as this program's windows show them: the locale's decimal separator, no grouping.
-QString ShownNumber(double value, int decimals);
-// With as many digits as the value needs, up to twelve.
-QString ShownNumber(double value);
-// Rounded to this many significant digits, never in exponent form; an infinity as ∞.
-QString ShownDigits(double value, int significant);
-// A range as the windows write it: "lower … upper".
+// Numbers as the parts window shows them: the rounding of the report it copies, with the
+// program's decimal separator. Kept in this one place so that the window and what it copies
+// never disagree.
+
+// An entered value: the shortest text that reads back as the same number.
+QString ShownEntered(double value);
+// kHz to 10 Hz, pF to 0.01 pF, µH to 0.001 µH; beyond 10⁷ in exponent form, so no number is
+// longer than eleven characters. An infinity is ∞, no value (NaN) a dash.
+QString ShownFrequency(double kHz);
+QString ShownCapacitance(double pF);
+QString ShownInductance(double uH);
+// A round mark of the dial: its twelve significant digits, enough for any step it is a multiple of.
+QString ShownMark(double kHz);
+// A range as the window and the report write it: "lower … upper".
 QString ShownRange(const QString &lower, const QString &upper);
