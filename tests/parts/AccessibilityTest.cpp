@@ -3,6 +3,7 @@
 
 #include "ui/parts/Parts.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QLabel>
 
@@ -16,6 +17,7 @@ struct Named {
 // clang-format off
 const Named Controls[] = {
     {"PartsSpinTolerance",     "Допуск деталей, %"},
+    {"PartsComboPlates",       "Пластины переменного конденсатора"},
     {"PartsButtonCopy",        "Копировать"},
     {"PartsButtonClose",       "Закрыть"},
     {"PartsDial",              "Шкала настройки"},
@@ -30,8 +32,8 @@ const Named ValueLabels[] = {
     {"PartsLabelStandardC1",   "Стандартная емкость C1, пФ"},
     {"PartsLabelStandardC2",   "Стандартная емкость C2, пФ"},
     {"PartsLabelStandardBand", "Диапазон со стандартными C1 и C2, кГц"},
-    {"PartsLabelSpreadMin",    "Нижний край диапазона с допуском деталей, кГц"},
-    {"PartsLabelSpreadMax",    "Верхний край диапазона с допуском деталей, кГц"},
+    {"PartsLabelSpreadMin",    "Нижняя граница диапазона с допуском деталей, кГц"},
+    {"PartsLabelSpreadMax",    "Верхняя граница диапазона с допуском деталей, кГц"},
     {"PartsLabelAllowedL1",    "Допустимая индуктивность L1, мкГн"},
     {"PartsLabelL1Place",      "Место введенной L1 в допустимом интервале"},
 };
@@ -63,7 +65,8 @@ TEST_F(PartsAccessibility, EveryControlSaysWhatItIsInRussian)
     }
     // Nothing that takes the focus is left without a name.
     for (QWidget *control : Parts()->findChildren<QWidget *>())
-        if (control->focusPolicy() != Qt::NoFocus && control->isVisibleTo(Parts()) && control->parentWidget() == Parts()) {
+        if (control->focusPolicy() != Qt::NoFocus && control->isVisibleTo(Parts()) && !control->focusProxy()
+            && !qobject_cast<QAbstractSpinBox *>(control->parentWidget())) {
             EXPECT_FALSE(Read(control, QAccessible::Name).isEmpty()) << control->objectName().toStdString();
         }
 }
@@ -97,7 +100,8 @@ TEST_F(PartsAccessibility, ValueLabelsNameTheirQuantityAndTellTheirText)
 
 TEST_F(PartsAccessibility, TabGoesRoundTheControlsInOrder)
 {
-    const char *const order[] = {"PartsComboSeries", "PartsSpinTolerance", "PartsButtonCopy", "PartsButtonClose"};
+    const char *const order[] = {"PartsComboSeries", "PartsSpinTolerance", "PartsComboPlates", "PartsButtonCopy",
+                                 "PartsButtonClose"};
     Control(order[0])->setFocus();
     for (std::size_t i = 1; i <= std::size(order); ++i) {
         Press(Parts(), Qt::Key_Tab);

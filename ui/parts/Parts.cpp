@@ -26,8 +26,10 @@ namespace {
 constexpr calc::Series AllSeries[] = {calc::Series::E6, calc::Series::E12, calc::Series::E24};
 constexpr int DefaultSeries = 1; // E12
 constexpr const char *Absent = "—";
-constexpr const char *OutsideInterval = "введенная L1 вне допустимого интервала";
-constexpr const char *InUnboundedInterval = "в интервале";
+constexpr const char *OutsideInterval = "L1 вне допустимого интервала";
+// In two lines here, in one in the report.
+constexpr const char *L1Room = "L1 можно уменьшить в %1 раза\nили увеличить в %2 раза";
+constexpr const char *L1RoomUnbounded = "L1 можно уменьшить в %1 раза\nили увеличить сколько угодно";
 constexpr const char *Unreached = "%1 %2 кГц не достигается: %3";
 constexpr const char *LowerEdge = "нижний край";
 constexpr const char *UpperEdge = "верхний край";
@@ -256,8 +258,10 @@ void TFormParts::ShowAllowedL1()
     const double L1 = analysis->inputs.L1;
     if (L1 <= allowed.Min || L1 > allowed.Max)
         Show(ui->PartsLabelL1Place, Text(OutsideInterval));
+    else if (std::isinf(allowed.Max))
+        Show(ui->PartsLabelL1Place, Text(L1RoomUnbounded).arg(ShownRatio(L1 / allowed.Min)));
     else
-        Show(ui->PartsLabelL1Place, Text(InUnboundedInterval));
+        Show(ui->PartsLabelL1Place, Text(L1Room).arg(ShownRatio(L1 / allowed.Min), ShownRatio(allowed.Max / L1)));
 }
 
 // A screen reader learns the span of each scale drawn; an edge of the entered band that a

@@ -11,6 +11,7 @@ namespace {
 constexpr int FrequencyDecimals = 2;
 constexpr int CapacitanceDecimals = 2;
 constexpr int InductanceDecimals = 3;
+constexpr int RatioDecimals = 2;
 constexpr double FixedBelow = 1e7;
 constexpr int ExponentDigits = 3;
 
@@ -45,6 +46,8 @@ QString ShownFrequency(double kHz) { return Decimal(kHz, FrequencyDecimals); }
 QString ShownCapacitance(double pF) { return Decimal(pF, CapacitanceDecimals); }
 
 QString ShownInductance(double uH) { return Decimal(uH, InductanceDecimals); }
+
+QString ShownRatio(double times) { return Decimal(times, RatioDecimals); }
 
 QString ShownMark(double kHz)
 {

@@ -13,6 +13,8 @@ QString ShownEntered(double value);
 QString ShownFrequency(double kHz);
 QString ShownCapacitance(double pF);
 QString ShownInductance(double uH);
+// How many times one value goes into another, to two decimals.
+QString ShownRatio(double times);
 // A round mark of the dial: its twelve significant digits, enough for any step it is a multiple of.
 QString ShownMark(double kHz);
 // A range as the window and the report write it: "lower … upper".

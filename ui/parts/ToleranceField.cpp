@@ -1,11 +1,20 @@
 #include "ui/parts/ToleranceField.h"
 
-ToleranceField::ToleranceField(QWidget *parent) : QDoubleSpinBox(parent)
+#include "calc/NumericField.h"
+
+namespace {
+
+// A locale whose decimal point is the program's separator, for the field's own text.
+QLocale WithProgramSeparator()
 {
-    QLocale numbers = locale();
+    QLocale numbers = calc::DecimalSeparator() == ',' ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c();
     numbers.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-    setLocale(numbers);
+    return numbers;
 }
+
+} // namespace
+
+ToleranceField::ToleranceField(QWidget *parent) : QDoubleSpinBox(parent) { setLocale(WithProgramSeparator()); }
 
 QValidator::State ToleranceField::validate(QString &text, int &position) const
 {

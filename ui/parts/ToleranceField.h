@@ -3,8 +3,8 @@
 #include <QDoubleSpinBox>
 
 // A percentage typed with either decimal separator, "." or ",": the one typed becomes the
-// locale's at once, so "2.5" reads 2.5 whatever the regional settings say; neither is
-// taken for a thousands separator.
+// program's at once, so "2.5" reads 2.5 whatever the regional settings say; neither is
+// taken for a thousands separator. Shown with the program's separator, as the report is.
 class ToleranceField : public QDoubleSpinBox {
     Q_OBJECT
 
