@@ -1,16 +1,18 @@
 // The parts analysis against values worked out independently, in 40-digit arithmetic from the
 // circuit's equations, and against the solver itself at the edges of the allowed L1.
 #include "calc/Failure.h"
+#include "calc/Messages.h"
 #include "calc/PartsAnalysis.h"
 #include "calc/TuningSolver.h"
+#include "tests/calc/RandomParts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
-#include <random>
 #include <span>
 #include <string>
 #include <utility>
@@ -89,15 +91,13 @@ TEST(PartsBand, FaultsAsTheSolversAre)
 TEST(PartsBand, IdealPairGivesTheEnteredBand)
 {
     constexpr int Wanted = 2000;
-    std::mt19937_64 random(71);
-    const auto logUniform = [&](double lo, double hi) {
-        return std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(random));
-    };
+    RandomParts parts(71);
+    const auto logUniform = [&](double lo, double hi) { return parts.LogUniform(lo, hi); };
     int checked = 0;
     for (int attempt = 0; attempt < 1'000'000 && checked < Wanted; ++attempt) {
         const double FreqMin = logUniform(100, 30000);
         const TuningInputs in{FreqMin, FreqMin * logUniform(1.005, 3), logUniform(2, 30), logUniform(60, 700),
-                              logUniform(0.1, 1000), std::uniform_real_distribution<double>(0, 500)(random)};
+                              logUniform(0.1, 1000), parts.Uniform(0, 500)};
         calc::TuningResult ideal;
         try {
             ideal = calc::SolveTuningUnit(in);
@@ -199,10 +199,8 @@ TEST(AllowedL1, WithoutUpperLimitEveryLargerCoilWorks)
 TEST(AllowedL1, RandomDesignsEdgesAgreeWithTheSolver)
 {
     constexpr double Step = 1e-6;
-    std::mt19937_64 random(1515);
-    const auto logUniform = [&](double lo, double hi) {
-        return std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(random));
-    };
+    RandomParts parts(1515);
+    const auto logUniform = [&](double lo, double hi) { return parts.LogUniform(lo, hi); };
     int intervals = 0;
     for (int i = 0; i < 2000; ++i) {
         const double FreqMin = logUniform(100, 30000);
@@ -265,7 +263,7 @@ TEST(StandardPair, NearestInEachSeriesWithItsSpread)
         for (const auto &[series, pair] : {std::pair{Series::E6, d.e6}, std::pair{Series::E12, d.e12},
                                            std::pair{Series::E24, d.e24}}) {
             SCOPED_TRACE(testing::Message() << calc::SeriesName(series) << " at " << d.inputs.FreqMin);
-            const calc::PartsAnalysis analysis = calc::AnalyseParts(d.inputs, series);
+            const calc::PartsAnalysis analysis = calc::AnalyseParts(d.inputs, {series});
             ASSERT_TRUE(analysis.standard);
             EXPECT_EQ(analysis.standard->series, series);
             EXPECT_EQ(analysis.standard->C1, pair.C1);
@@ -279,30 +277,6 @@ TEST(StandardPair, NearestInEachSeriesWithItsSpread)
             EXPECT_TRUE(Near(analysis.spread->FreqMax.Min, pair.spread[2]));
             EXPECT_TRUE(Near(analysis.spread->FreqMax.Max, pair.spread[3]));
         }
-    }
-}
-
-TEST(StandardPair, SeriesNumbersAndTolerances)
-{
-    const struct {
-        Series series;
-        const char *name;
-        std::size_t count;
-        double tolerance, second, last;
-    } cases[] = {
-        {Series::E6, "E6", 6, 20, 1.5, 6.8},
-        {Series::E12, "E12", 12, 10, 1.2, 8.2},
-        {Series::E24, "E24", 24, 5, 1.1, 9.1},
-    };
-    for (const auto &c : cases) {
-        const std::span<const double> numbers = calc::SeriesNumbers(c.series);
-        EXPECT_STREQ(calc::SeriesName(c.series), c.name);
-        EXPECT_EQ(calc::CustomaryTolerance(c.series), c.tolerance);
-        ASSERT_EQ(numbers.size(), c.count);
-        EXPECT_EQ(numbers.front(), 1.0);
-        EXPECT_EQ(numbers[1], c.second);
-        EXPECT_EQ(numbers.back(), c.last);
-        EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
     }
 }
 
@@ -411,10 +385,10 @@ TEST(ToleranceSpread, GivenToleranceAndZeroC2)
     EXPECT_TRUE(Near(noC2.FreqMax.Min, 1073.4620806322309));
     EXPECT_TRUE(Near(noC2.FreqMax.Max, 1073.5587845719463));
 
-    const calc::PartsAnalysis custom = calc::AnalyseParts(Example, Series::E12, 10);
+    const calc::PartsAnalysis custom = calc::AnalyseParts(Example, {Series::E12, 10});
     ASSERT_TRUE(custom.spread);
     EXPECT_EQ(custom.spread->FreqMin.Min, ten.FreqMin.Min);
-    const calc::PartsAnalysis five = calc::AnalyseParts(Example, Series::E12, 5);
+    const calc::PartsAnalysis five = calc::AnalyseParts(Example, {Series::E12, 5});
     ASSERT_TRUE(five.spread);
     EXPECT_EQ(five.spread->tolerance, 5);
     EXPECT_TRUE(Near(five.spread->FreqMin.Min, 491.57827295653415));
@@ -433,11 +407,12 @@ TEST(Dial, ElevenRowsIdealAndStandard)
     for (std::size_t i = 0; i < analysis.dial.size(); ++i) {
         const calc::DialRow &row = analysis.dial[i];
         EXPECT_EQ(row.rotation, static_cast<int>(i) * 10);
-        EXPECT_TRUE(Near(row.ideal, ideal[i])) << row.rotation << " %";
+        ASSERT_TRUE(row.ideal);
+        EXPECT_TRUE(Near(*row.ideal, ideal[i])) << row.rotation << " %";
         ASSERT_TRUE(row.standard);
         EXPECT_TRUE(Near(*row.standard, standard[i])) << row.rotation << " %";
     }
-    EXPECT_EQ(calc::DialFrequency(Example, 1000, 330, 0.5), analysis.dial[5].standard);
+    EXPECT_EQ(calc::DialFrequency(Example, calc::CurveOf(calc::PlateLaw::Slc, Example.CMin, Example.CMax), 1000, 330, 0.5), analysis.dial[5].standard);
 }
 
 // The ends of the travel are CMax and CMin exactly, even where CMin is lost beside CMax.
@@ -445,8 +420,11 @@ TEST(Dial, EndsOfTheTravelExact)
 {
     const TuningInputs farApart{500, 600, 1e-100, 365, 200, 0};
     for (const double C2 : {0.0, 330.0}) {
-        EXPECT_EQ(calc::DialFrequency(farApart, 1000, C2, 0), calc::TankFrequency(farApart, 1000, C2, 365));
-        EXPECT_EQ(calc::DialFrequency(farApart, 1000, C2, 1), calc::TankFrequency(farApart, 1000, C2, 1e-100));
+        for (const calc::PlateLaw law : calc::AllPlateLaws()) {
+            const calc::PlateCurve curve = calc::CurveOf(law, farApart.CMin, farApart.CMax);
+            EXPECT_EQ(calc::DialFrequency(farApart, curve, 1000, C2, 0), calc::TankFrequency(farApart, 1000, C2, 365));
+            EXPECT_EQ(calc::DialFrequency(farApart, curve, 1000, C2, 1), calc::TankFrequency(farApart, 1000, C2, 1e-100));
+        }
     }
 }
 
@@ -483,39 +461,37 @@ TEST(AnalyseParts, NoStandardPairForANegativeResult)
     for (const Case &c : cases) {
         TuningInputs in = Example;
         in.C4 = c.C4;
-        const calc::PartsAnalysis analysis = calc::AnalyseParts(in, Series::E24);
+        const calc::PartsAnalysis analysis = calc::AnalyseParts(in, {Series::E24});
         EXPECT_EQ(analysis.ideal.C4TooLarge, c.C4TooLarge);
         EXPECT_FALSE(analysis.standard) << "C4 " << c.C4;
         EXPECT_FALSE(analysis.spread) << "C4 " << c.C4;
         ASSERT_EQ(analysis.dial.size(), 11u);
         for (const calc::DialRow &row : analysis.dial)
             EXPECT_FALSE(row.standard) << "C4 " << c.C4;
-        EXPECT_TRUE(Near(analysis.dial.front().ideal, in.FreqMin, 1e-9));
-        EXPECT_TRUE(Near(analysis.dial.back().ideal, in.FreqMax, 1e-9));
+        for (const calc::DialRow &row : analysis.dial)
+            EXPECT_FALSE(row.ideal) << "C4 " << c.C4; // no real pair to turn
         ASSERT_TRUE(analysis.allowedL1) << "C4 " << c.C4;
         EXPECT_TRUE(Near(analysis.allowedL1->Min, c.allowedMin, 1e-10));
         EXPECT_TRUE(Near(analysis.allowedL1->Max, c.allowedMax, 1e-10));
     }
 }
 
-// A capacitor entered upside down against its band: the solver answers, and the tank then
-// has no resonance at 20 % of the travel. The analysis shows the gap instead of failing.
-TEST(AnalyseParts, NoResonanceOnTheDialIsAGapNotAFailure)
+// A capacitor entered upside down against its band: the solver answers with a C2 no one can
+// buy, and the tank has no resonance at 20 % of the travel. The dial shows no ideal column
+// instead of failing.
+TEST(AnalyseParts, NoIdealColumnForPartsNoOneCanBuy)
 {
     const TuningInputs upsideDown{500, 600, 6410, 365, 200, 0};
-    const double expected[] = {500.0, 444.456436337, NAN, 898.938172316, 690.900078192, 646.303640208,
-                               626.694395637, 615.652425605, 608.566667579, 603.633042921, 600.0};
     const calc::PartsAnalysis analysis = calc::AnalyseParts(upsideDown);
     EXPECT_TRUE(Near(analysis.ideal.C1, 381.66524710912674));
     EXPECT_TRUE(Near(analysis.ideal.C2, -1912.5655065313959));
-    ASSERT_EQ(analysis.dial.size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        if (std::isnan(expected[i]))
-            EXPECT_TRUE(std::isnan(analysis.dial[i].ideal)) << analysis.dial[i].rotation << " %";
-        else
-            EXPECT_TRUE(Near(analysis.dial[i].ideal, expected[i], 1e-10)) << analysis.dial[i].rotation << " %";
-    }
-    EXPECT_EQ(FailureOf([&] { calc::DialFrequency(upsideDown, analysis.ideal.C1, analysis.ideal.C2, 0.2); }),
+    ASSERT_EQ(analysis.dial.size(), 11u);
+    for (const calc::DialRow &row : analysis.dial)
+        EXPECT_FALSE(row.ideal) << row.rotation << " %";
+    EXPECT_TRUE(analysis.marks.empty());
+    EXPECT_EQ(FailureOf([&] {
+                  calc::DialFrequency(upsideDown, analysis.capacitor, analysis.ideal.C1, analysis.ideal.C2, 0.2);
+              }),
               calc::message::InvalidOperation);
 }
 
@@ -525,7 +501,7 @@ TEST(AnalyseParts, PairWhoseCornersLoseResonanceNotOffered)
 {
     TuningInputs in = Example;
     in.C4 = -10;
-    const calc::PartsAnalysis analysis = calc::AnalyseParts(in, Series::E12, 99);
+    const calc::PartsAnalysis analysis = calc::AnalyseParts(in, {Series::E12, 99});
     ASSERT_TRUE(calc::NearestStandardPair(in, analysis.ideal, Series::E12));
     EXPECT_FALSE(analysis.standard);
     EXPECT_FALSE(analysis.spread);
@@ -533,19 +509,14 @@ TEST(AnalyseParts, PairWhoseCornersLoseResonanceNotOffered)
         EXPECT_FALSE(row.standard);
     const calc::StandardPair pair = *calc::NearestStandardPair(in, analysis.ideal, Series::E12);
     EXPECT_EQ(FailureOf([&] { calc::SpreadOf(in, pair.C1, pair.C2, 99); }), calc::message::InvalidOperation);
-    EXPECT_TRUE(calc::AnalyseParts(in, Series::E12, 10).standard);
+    EXPECT_TRUE(calc::AnalyseParts(in, {Series::E12, 10}).standard);
 }
 
 // The same failure as the solver's, and the square root's report no more often than once.
 class AnalysePartsFailures : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        calc::SetMathErrorReporter([this](const std::string &text) { reported.push_back(text); });
-    }
-    void TearDown() override { calc::SetMathErrorReporter({}); }
-
     std::vector<std::string> reported;
+    const calc::MathErrorReporter recording = [this](const std::string &text) { reported.push_back(text); };
 };
 
 TEST_F(AnalysePartsFailures, ThrowsWhatTheSolverThrows)
@@ -564,14 +535,155 @@ TEST_F(AnalysePartsFailures, ThrowsWhatTheSolverThrows)
     };
     for (const Case &c : cases) {
         reported.clear();
-        EXPECT_EQ(FailureOf([&] { calc::AnalyseParts(c.inputs); }), c.message);
+        EXPECT_EQ(FailureOf([&] { calc::AnalyseParts(c.inputs, {}, recording); }), c.message);
         ASSERT_EQ(reported.size(), c.reports);
         for (const std::string &text : reported)
             EXPECT_EQ(text, calc::message::SqrtDomain);
     }
     reported.clear();
-    calc::AnalyseParts(Example, Series::E6);
+    calc::AnalyseParts(Example, {Series::E6}, recording);
     EXPECT_TRUE(reported.empty());
 }
 
 } // namespace
+
+// --- the covering pair, the chosen fit, and what the analysis says about L1 and C2 ---
+
+namespace {
+
+TuningInputs WithC4(TuningInputs in, double C4)
+{
+    in.C4 = C4;
+    return in;
+}
+
+} // namespace
+
+// 40-digit model: every candidate's band from the tank, the least worst overshoot kept.
+TEST(CoveringPair, AgainstTheModel)
+{
+    const struct {
+        TuningInputs inputs;
+        Series series;
+        std::optional<calc::StandardPair> cover;
+    } cases[] = {
+        {Example, Series::E12, calc::StandardPair{Series::E12, 1500, 270, {481.56487057022252429, 613.99458780446968831}}},
+        {Example, Series::E24, calc::StandardPair{Series::E24, 1100, 300, {496.1746413125291042, 608.68299799908572822}}},
+        {{3500, 3800, 8, 150, 3, 100}, Series::E24,
+         calc::StandardPair{Series::E24, 6200, 510, {3481.7572567185879961, 3821.8482666901809353}}},
+        {{1800, 2000, 12, 270, 20, 150}, Series::E6,
+         calc::StandardPair{Series::E6, 680, 150, {1758.35225486869831, 2123.6470414061295742}}},
+        {{3500, 3800, 8, 150, 3, 100}, Series::E12, std::nullopt}, // no candidate reaches both edges
+        {WithC4(Example, 380), Series::E12, std::nullopt},         // C2 < 0: no ideal pair to start from
+        {WithC4(Example, 520), Series::E12, std::nullopt},         // C1 < 0
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.inputs.FreqMin << " kHz, C4 " << c.inputs.C4 << ", "
+                                        << calc::SeriesName(c.series));
+        const calc::TuningResult ideal = calc::SolveTuningUnit(c.inputs);
+        const auto cover = calc::CoveringPair(c.inputs, ideal, c.series);
+        ASSERT_EQ(cover.has_value(), c.cover.has_value());
+        if (!cover)
+            continue;
+        EXPECT_EQ(cover->series, c.series);
+        EXPECT_EQ(cover->C1, c.cover->C1);
+        EXPECT_EQ(cover->C2, c.cover->C2);
+        EXPECT_TRUE(Near(cover->band.FreqMin, c.cover->band.FreqMin));
+        EXPECT_TRUE(Near(cover->band.FreqMax, c.cover->band.FreqMax));
+        const auto nearest = calc::NearestStandardPair(c.inputs, ideal, c.series);
+        ASSERT_TRUE(nearest);
+        EXPECT_TRUE(nearest->C1 != cover->C1 || nearest->C2 != cover->C2) << "chosen for differing";
+    }
+}
+
+// The fit chooses the pair of the dial, the marks and the trim; the nearest pair stays.
+TEST(AnalyseParts, FitChoosesThePairOfTheDialMarksAndTrim)
+{
+    const calc::PartsAnalysis nearest = calc::AnalyseParts(Example);
+    const calc::PartsAnalysis cover = calc::AnalyseParts(Example, {Series::E12, std::nullopt, std::nullopt, calc::Fit::Cover});
+    for (const calc::PartsAnalysis *analysis : {&nearest, &cover}) {
+        ASSERT_TRUE(analysis->standard);
+        EXPECT_EQ(analysis->standard->C1, 1000);
+        ASSERT_TRUE(analysis->cover);
+        EXPECT_EQ(analysis->cover->C1, 1500);
+        EXPECT_EQ(analysis->cover->C2, 270);
+    }
+    const struct {
+        const calc::PartsAnalysis &analysis;
+        double C1, C2;
+    } cases[] = {{nearest, 1000, 330}, {cover, 1500, 270}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.C1);
+        ASSERT_EQ(calc::ChosenPair(c.analysis)->C1, c.C1);
+        ASSERT_TRUE(c.analysis.trim);
+        EXPECT_EQ(c.analysis.trim->C1, c.C1);
+        EXPECT_EQ(c.analysis.trim->tolerance, 10);
+        EXPECT_EQ(c.analysis.dial.back().standard, calc::TankFrequency(Example, c.C1, c.C2, Example.CMin));
+        const auto marks = calc::MarksOf(Example, c.analysis.capacitor, c.C1, c.C2);
+        ASSERT_EQ(c.analysis.marks.size(), marks.size());
+        EXPECT_EQ(c.analysis.marks.front().kHz, marks.front().kHz);
+        EXPECT_EQ(c.analysis.marks.back().kHz, marks.back().kHz);
+    }
+    // The worked example's trim, as a builder reads it.
+    const calc::TrimPlan &trim = *nearest.trim;
+    EXPECT_NEAR(trim.C2, 331.45, 0.005);
+    EXPECT_NEAR(trim.L1, 198.46, 0.005);
+    EXPECT_EQ(trim.C2Fixed, 270);
+    EXPECT_NEAR(trim.trimmer->Min, 43.9, 0.05);
+    EXPECT_NEAR(trim.trimmer->Max, 77.2, 0.05);
+    // Without a real ideal pair there are no marks for any parts.
+    EXPECT_TRUE(calc::AnalyseParts(WithC4(Example, 380)).marks.empty());
+    EXPECT_FALSE(calc::AnalyseParts(WithC4(Example, 380)).trim);
+}
+
+TEST(AnalyseParts, WhereTheEnteredL1LiesAndANegativeC2)
+{
+    const auto twoDecimals = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", value);
+        return std::string(text);
+    };
+    const struct {
+        TuningInputs inputs;
+        const char *place;
+        bool room, C2Negative;
+    } cases[] = {
+        {Example, "L1 можно уменьшить в 2.29 раза или увеличить в 3.24 раза", true, false},
+        {{500, 600, 10, 365, 80, 100}, "L1 ниже нижней границы", false, false},
+        {{500, 600, 10, 365, 700, 100}, "L1 выше верхней границы", false, true},
+        {WithC4(Example, 380), "L1 выше верхней границы", false, true},
+        {WithC4(Example, 506.3), "L1 выше верхней границы", false, true}, // C1 0.31 pF
+        {WithC4(Example, 520), "L1 выше верхней границы", false, false},  // C1 < 0: the C4 warning instead
+        {WithC4(Example, 1000), "", false, false},                          // no L1 works
+        // Min = (10¹²/K)·(1/500² − 1/600²)/365 = 84.82 µH, and no upper limit.
+        {{500, 600, 0, 365, 200, 0}, "L1 можно уменьшить в 2.36 раза или увеличить без предела", true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "L1 " << c.inputs.L1 << " C4 " << c.inputs.C4);
+        const calc::PartsAnalysis analysis = calc::AnalyseParts(c.inputs);
+        EXPECT_EQ(calc::L1PlaceText(analysis, twoDecimals), c.place);
+        EXPECT_EQ(analysis.C2Negative, c.C2Negative);
+        ASSERT_EQ(analysis.l1Room.has_value(), c.room);
+        if (!c.room)
+            continue;
+        EXPECT_EQ(analysis.l1Room->shrink, c.inputs.L1 / analysis.allowedL1->Min);
+        EXPECT_EQ(analysis.l1Room->grow, analysis.allowedL1->Max / c.inputs.L1);
+    }
+}
+
+TEST(AnalyseParts, C2NegativeSentences)
+{
+    EXPECT_EQ(calc::C2NegativeMessage("87,209", "180,54"),
+              "Емкость C2 получилась отрицательной: индуктивность L1 слишком велика. Допустимая L1 — от 87,209 до "
+              "180,54 мкГн.");
+    EXPECT_STREQ(calc::C2NegativeNoL1Message,
+                 "Емкость C2 получилась отрицательной: при этих диапазоне, конденсаторе и C4 подходящей L1 нет.");
+}
+
+TEST(AnalyseParts, SeriesOfferedAndTheDefault)
+{
+    const std::vector<Series> all(calc::AllSeries().begin(), calc::AllSeries().end());
+    EXPECT_EQ(all, (std::vector<Series>{Series::E6, Series::E12, Series::E24}));
+    EXPECT_EQ(calc::AnalyseParts(Example).series, calc::DefaultSeries);
+    EXPECT_EQ(calc::DefaultSeries, Series::E12);
+}

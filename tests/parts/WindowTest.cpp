@@ -5,7 +5,7 @@
 #include "ui/main/Main.h"
 #include "ui/parts/Parts.h"
 
-#include "calc/NumericField.h"
+#include "app/Session.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -28,11 +28,13 @@ constexpr QSize SmallestScreen{640, 480};
 // The program's decimal separator for one test, as under regional settings that use it.
 class Separator {
 public:
-    explicit Separator(char separator) : before(calc::DecimalSeparator()) { calc::SetDecimalSeparator(separator); }
-    ~Separator() { calc::SetDecimalSeparator(before); }
-
-private:
-    char before;
+    explicit Separator(char separator)
+    {
+        TakeDecimalSeparatorFrom(separator == ',' ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c());
+    }
+    ~Separator() { TakeDecimalSeparatorFrom(QLocale::system()); }
+    Separator(const Separator &) = delete;
+    Separator &operator=(const Separator &) = delete;
 };
 
 class PartsWindow : public PartsWindowTest {
@@ -189,6 +191,7 @@ TEST_F(PartsWindow, LongNumbersShownWhole)
         if (!label->isVisible() || label->text().isEmpty())
             continue;
         SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
+        fprintf(stderr, "DBG %s %d %d %s\n", label->objectName().toUtf8().constData(), label->x(), label->width(), label->text().toUtf8().constData());
         const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
         EXPECT_LE(needed.width(), label->contentsRect().width());
         EXPECT_LE(needed.height(), label->contentsRect().height());

@@ -27,8 +27,8 @@ constexpr int RulerMainTick = 11; // at 0, 50 and 100 %
 constexpr int RulerSteps = 10;
 constexpr int RulerLabelGap = 2;
 constexpr int LabelFontPixels = 11;
-// Both scales, the ruler and its numbers, with no row shared.
-constexpr QSize Least{360, 2 * (EdgeApex + EdgeRows) + 2 * RulerMainTick + 2 * LabelHeight + 4};
+// Both scales, the ruler and its numbers, with a pixel or two between them.
+constexpr QSize Least{360, 2 * (EdgeApex + EdgeRows + 2) + 2 * RulerMainTick + LabelHeight + RulerLabelGap};
 constexpr QSize Preferred{584, 150};
 // A mark this close to an end, relative to its frequency, is the end.
 constexpr double AtEnd = 1e-9;
@@ -62,7 +62,7 @@ QRectF Rows(const QWidget *dial, bool above, double x, double top, double width,
 
 DialScale::DialScale(QWidget *parent) : QWidget(parent) {}
 
-void DialScale::ShowFace(DialFace shown, std::optional<DialScaleEnds> ideal, std::optional<DialScaleEnds> standard)
+void DialScale::ShowFace(calc::DialFace shown, std::optional<DialScaleEnds> ideal, std::optional<DialScaleEnds> standard)
 {
     face = std::move(shown);
     idealEnds = ideal;
@@ -125,7 +125,7 @@ void DialScale::PaintRuler(QPainter &painter) const
     }
 }
 
-void DialScale::PaintScale(QPainter &painter, const DialScaleMarks &scale, const DialScaleEnds &ends, Side side,
+void DialScale::PaintScale(QPainter &painter, const calc::DialScaleMarks &scale, const DialScaleEnds &ends, Side side,
                            const QColor &colour) const
 {
     const bool above = side == Side::Above;
@@ -133,20 +133,20 @@ void DialScale::PaintScale(QPainter &painter, const DialScaleMarks &scale, const
     painter.fillRect(Rows(this, above, XOf(0), Baseline, XOf(1) - XOf(0) + line, line), colour);
 
     // Each end is labelled with its frequency; a round mark on an end lends it its own text.
-    std::vector<Label> endLabels{{XOf(0), ShownFrequency(ends.low)}, {XOf(1), ShownFrequency(ends.high)}};
+    std::vector<Label> endLabels{{XOf(0), ShownFrequency(scale.band.FreqMin)}, {XOf(1), ShownFrequency(scale.band.FreqMax)}};
     std::vector<Label> markLabels;
-    for (const DialMark &mark : scale.marks) {
+    for (const calc::DialMark &mark : scale.marks) {
         const double x = OnDeviceGrid(painter, XOf(mark.rotation));
         const int top = mark.labelled ? LabelledTickTop : MarkTickTop;
         painter.fillRect(Rows(this, above, x, top, line, Baseline - top), colour);
         if (!mark.labelled)
             continue;
-        if (Near(mark.frequency, ends.low))
-            endLabels[0].text = ShownMark(mark.frequency);
-        else if (Near(mark.frequency, ends.high))
-            endLabels[1].text = ShownMark(mark.frequency);
+        if (Near(mark.kHz, scale.band.FreqMin))
+            endLabels[0].text = ShownMark(mark.kHz);
+        else if (Near(mark.kHz, scale.band.FreqMax))
+            endLabels[1].text = ShownMark(mark.kHz);
         else
-            markLabels.push_back({x, ShownMark(mark.frequency)});
+            markLabels.push_back({x, ShownMark(mark.kHz)});
     }
     for (const double end : {XOf(0), XOf(1)})
         painter.fillRect(Rows(this, above, OnDeviceGrid(painter, end), LabelledTickTop, line, Baseline - LabelledTickTop),

@@ -9,13 +9,11 @@
 
 class QPainter;
 
-// A scale's ends, kHz, and which of the entered band's edges lie beyond them: an arrow at
-// that end points off the scale.
+// Whether an edge of the entered band lies beyond a scale's end: an arrow at that end points
+// off the scale.
 struct DialScaleEnds {
-    double low = 0;  // at 0 %
-    double high = 0; // at 100 %
-    bool lowBeyond = false;
-    bool highBeyond = false;
+    bool lowBeyond = false;  // beyond 0 %
+    bool highBeyond = false; // beyond 100 %
 };
 
 // The dial as a receiver's front panel shows it: the ideal pair's frequency scale above
@@ -28,7 +26,7 @@ class DialScale : public QWidget {
 public:
     explicit DialScale(QWidget *parent = nullptr);
 
-    void ShowFace(DialFace face, std::optional<DialScaleEnds> idealEnds, std::optional<DialScaleEnds> standardEnds);
+    void ShowFace(calc::DialFace face, std::optional<DialScaleEnds> idealEnds, std::optional<DialScaleEnds> standardEnds);
 
     // The column, in widget pixels, of a rotation from 0 to 1.
     double XOf(double rotation) const;
@@ -46,7 +44,7 @@ private:
         QString text;
     };
     void PaintRuler(QPainter &painter) const;
-    void PaintScale(QPainter &painter, const DialScaleMarks &scale, const DialScaleEnds &ends, Side side,
+    void PaintScale(QPainter &painter, const calc::DialScaleMarks &scale, const DialScaleEnds &ends, Side side,
                     const QColor &colour) const;
     void PaintLabels(QPainter &painter, const std::vector<Label> &ends, const std::vector<Label> &marks,
                      Side side) const;
@@ -54,7 +52,7 @@ private:
     void PaintBeyond(QPainter &painter, bool atLow, Side side) const;
     double RulerLine() const;
 
-    DialFace face;
+    calc::DialFace face;
     std::optional<DialScaleEnds> idealEnds;
     std::optional<DialScaleEnds> standardEnds;
 };

@@ -4,32 +4,34 @@
 
 #include "app/Appearance.h"
 #include "app/Guard.h"
-#include "calc/DialMarks.h"
+#include "app/Reporting.h"
 #include "ui/parts/DialScale.h"
 #include "ui/parts/ShownNumber.h"
 
+#include "calc/CapacitorTable.h"
+#include "calc/Failure.h"
+#include "calc/Messages.h"
 #include "calc/PartsReport.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QWindow>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QWindow>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
-constexpr calc::Series AllSeries[] = {calc::Series::E6, calc::Series::E12, calc::Series::E24};
-constexpr int DefaultSeries = 1; // E12
 constexpr const char *Absent = "—";
-constexpr const char *OutsideInterval = "L1 вне допустимого интервала";
-// In two lines here, in one in the report.
-constexpr const char *L1Room = "L1 можно уменьшить в %1 раза\nили увеличить в %2 раза";
-constexpr const char *L1RoomUnbounded = "L1 можно уменьшить в %1 раза\nили увеличить сколько угодно";
+constexpr const char *NoCalculation = "Нет расчета";
 constexpr const char *Unreached = "%1 %2 кГц не достигается: %3";
 constexpr const char *LowerEdge = "нижний край";
 constexpr const char *UpperEdge = "верхний край";
@@ -37,6 +39,27 @@ constexpr const char *ScaleBegins = "шкала начинается с %1 кГ�
 constexpr const char *ScaleEnds = "шкала кончается на %1 кГц";
 constexpr const char *IdealScale = "Шкала с расчетными C1 и C2";
 constexpr const char *StandardScale = "Шкала со стандартными C1 и C2";
+constexpr const char *Pair = "C1 %1 пФ, C2 %2";
+constexpr const char *NoC2 = "не нужен";
+constexpr const char *Picofarads = "%1 пФ";
+constexpr const char *Overshoot = "%1 и %2";
+constexpr const char *TrimCaption = "Подстройка при C1 %1 пФ ±%2 %:";
+constexpr const char *TrimCaptionNone = "Подстройка:";
+constexpr const char *TrimC2 = "C2 %1 пФ (%2)";
+constexpr const char *TrimL1 = "L1 %1 мкГн (%2)";
+constexpr const char *TrimC2Nominal = "C2 %1 пФ";
+constexpr const char *TrimL1Nominal = "L1 %1 мкГн";
+constexpr const char *FixedAndTrimmer = "постоянный %1 пФ и подстроечный %2 пФ";
+constexpr const char *TrimmerOnly = "подстроечный %1 пФ";
+constexpr const char *NotForWholeTolerance = "не для всего допуска: C2 < 0 при части C1";
+constexpr const char *MeasuredItem = "по измерениям…";
+constexpr const char *MeasuredTitle = "Измеренный конденсатор";
+constexpr const char *MeasuredFiles = "Таблицы конденсатора (*.txt *.dat *.tsv *.csv);;Все файлы (*)";
+constexpr const char *Unreadable = "Не удалось прочитать файл «%1»: %2";
+constexpr const char *TooLarge = "Файл «%1» слишком велик для таблицы конденсатора";
+constexpr const char *InFile = "Файл «%1», %2";
+// A table of a few hundred points is a few kilobytes; anything this large is no such table.
+constexpr qint64 LargestTable = 1 << 20;
 
 QString Text(const char *text) { return QString::fromUtf8(text); }
 
@@ -52,11 +75,35 @@ QString Kilohertz(const calc::Interval &interval)
     return ShownRange(ShownFrequency(interval.Min), ShownFrequency(interval.Max));
 }
 
-// A scale's ends and the entered edges it never reaches, each said in a line.
-DialScaleEnds EndsOf(const DialScaleMarks &scale, const calc::Band &ends, const calc::TuningInputs &inputs,
-                     QStringList &beyond)
+QString Band(const calc::Band &band) { return ShownRange(ShownFrequency(band.FreqMin), ShownFrequency(band.FreqMax)); }
+
+QString PairText(const calc::StandardPair &pair)
 {
-    DialScaleEnds shown{ends.FreqMin, ends.FreqMax};
+    return Text(Pair).arg(ShownEntered(pair.C1),
+                          pair.C2 == 0 ? Text(NoC2) : Text(Picofarads).arg(ShownEntered(pair.C2)));
+}
+
+QString Picofarad(const calc::Interval &range)
+{
+    return ShownRange(ShownCapacitance(range.Min), ShownCapacitance(range.Max));
+}
+
+// Where the chosen law cannot take the capacitor entered, the reason; else none.
+std::optional<QString> LawRefusal(calc::PlateLaw law, const calc::TuningInputs &inputs)
+{
+    const double lower = std::min(inputs.CMin, inputs.CMax);
+    if ((law == calc::PlateLaw::Slf || law == calc::PlateLaw::Log) && !(lower > 0))
+        return Text(calc::PlateLawNeedsPositiveCMin);
+    if (law == calc::PlateLaw::Slw && !(lower >= 0))
+        return Text(calc::PlateLawNeedsNonNegativeCMin);
+    return std::nullopt;
+}
+
+// A scale's ends and the entered edges it never reaches, each said in a line.
+DialScaleEnds EndsOf(const calc::DialScaleMarks &scale, const calc::TuningInputs &inputs, QStringList &beyond)
+{
+    DialScaleEnds shown;
+    const calc::Band &ends = scale.band;
     const auto edge = [&](const std::optional<double> &rotation, double kHz, const char *name) {
         if (rotation)
             return;
@@ -73,6 +120,28 @@ DialScaleEnds EndsOf(const DialScaleMarks &scale, const calc::Band &ends, const 
     return shown;
 }
 
+// The file's text as a measured capacitor; a file that cannot be read, or a table with a
+// fault, throws with the file named.
+calc::PlateCurve ReadMeasured(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw calc::Failure(Text(Unreadable).arg(name, file.errorString()).toStdString());
+    if (file.size() > LargestTable)
+        throw calc::Failure(Text(TooLarge).arg(name).toStdString());
+    const QByteArray text = file.read(LargestTable + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw calc::Failure(Text(Unreadable).arg(name, file.errorString()).toStdString());
+    if (text.size() > LargestTable)
+        throw calc::Failure(Text(TooLarge).arg(name).toStdString());
+    try {
+        return calc::ParseCapacitorTable(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    } catch (const calc::Failure &fault) {
+        throw calc::Failure(Text(InFile).arg(name, QString::fromStdString(fault.what())).toStdString());
+    }
+}
+
 } // namespace
 
 TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TFormParts>())
@@ -81,10 +150,13 @@ TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::m
     ApplyDesign(this);
     // Closing the main window ends the program, this one open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
-    for (const calc::Series series : AllSeries)
+    for (const calc::Series series : calc::AllSeries())
         ui->PartsComboSeries->addItem(QString::fromUtf8(calc::SeriesName(series)));
-    ui->PartsComboSeries->setCurrentIndex(DefaultSeries);
+    ui->PartsComboSeries->setCurrentIndex(static_cast<int>(calc::DefaultSeries));
     ui->PartsSpinTolerance->setValue(calc::CustomaryTolerance(ChosenSeries()));
+    for (const calc::PlateLaw law : calc::AllPlateLaws())
+        ui->PartsComboPlates->addItem(QString::fromUtf8(calc::PlateLawName(law)));
+    ui->PartsComboPlates->addItem(Text(MeasuredItem));
 
     // Ctrl+C copies the report wherever the focus is, except in the tolerance field, which
     // keeps the key for its own text.
@@ -97,8 +169,8 @@ TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::m
             Guarded(this, &TFormParts::PartsComboSeriesChange));
     connect(ui->PartsSpinTolerance, &QDoubleSpinBox::valueChanged, this,
             Guarded(this, &TFormParts::PartsSpinToleranceChange));
-    connect(ui->PartsComboPlates, &QComboBox::currentIndexChanged, this,
-            Guarded(this, &TFormParts::PartsComboPlatesChange));
+    // Activated, not changed: choosing the measured capacitor again reads another file.
+    connect(ui->PartsComboPlates, &QComboBox::activated, this, Guarded(this, &TFormParts::PartsComboPlatesChange));
     connect(ui->PartsButtonCopy, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(copy, &QAction::triggered, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(ui->PartsButtonClose, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCloseClick));
@@ -120,7 +192,14 @@ void TFormParts::Follow(const calc::TuningInputs &inputs) { Analyse(inputs); }
 
 void TFormParts::ShowNoCalculation()
 {
+    followed.reset();
+    ShowEmpty(Text(NoCalculation));
+}
+
+void TFormParts::ShowEmpty(const QString &reason)
+{
     analysis.reset();
+    Show(ui->PartsLabelEmpty, reason);
     ui->PartsPages->setCurrentWidget(ui->PartsPageEmpty);
     ui->PartsButtonCopy->setEnabled(false);
     copy->setEnabled(false);
@@ -172,20 +251,35 @@ void TFormParts::PartsComboSeriesChange(int)
 {
     const QSignalBlocker once(ui->PartsSpinTolerance);
     ui->PartsSpinTolerance->setValue(calc::CustomaryTolerance(ChosenSeries()));
-    if (analysis)
-        Analyse(analysis->inputs);
+    if (followed)
+        Analyse(*followed);
 }
 
 void TFormParts::PartsSpinToleranceChange(double)
 {
-    if (analysis)
-        Analyse(analysis->inputs);
+    if (followed)
+        Analyse(*followed);
 }
 
-void TFormParts::PartsComboPlatesChange(int)
+// The list shows the plates in use until the new choice has worked: a file not read, or
+// not chosen, leaves everything as it was.
+void TFormParts::PartsComboPlatesChange(int index)
 {
-    if (analysis)
-        Analyse(analysis->inputs);
+    ui->PartsComboPlates->setCurrentIndex(shownPlates);
+    if (index == ui->PartsComboPlates->count() - 1) {
+        const QString path = QFileDialog::getOpenFileName(this, Text(MeasuredTitle), QString(), Text(MeasuredFiles),
+                                                          nullptr, QFileDialog::DontUseNativeDialog);
+        if (path.isEmpty())
+            return;
+        measured = ReadMeasured(path);
+        ui->PartsComboPlates->setToolTip(QFileInfo(path).fileName());
+    } else {
+        ui->PartsComboPlates->setToolTip(QString());
+    }
+    shownPlates = index;
+    ui->PartsComboPlates->setCurrentIndex(index);
+    if (followed)
+        Analyse(*followed);
 }
 
 void TFormParts::PartsButtonCopyClick()
@@ -196,15 +290,32 @@ void TFormParts::PartsButtonCopyClick()
 
 void TFormParts::PartsButtonCloseClick() { close(); }
 
-calc::Series TFormParts::ChosenSeries() const { return AllSeries[ui->PartsComboSeries->currentIndex()]; }
+calc::Series TFormParts::ChosenSeries() const { return calc::AllSeries()[ui->PartsComboSeries->currentIndex()]; }
 
 // The whole analysis first, then the labels: a failure leaves the window as it was.
 void TFormParts::Analyse(const calc::TuningInputs &inputs)
 {
-    analysis = calc::AnalyseParts(inputs, ChosenSeries(), ui->PartsSpinTolerance->value());
+    followed = inputs;
+    calc::TuningInputs analysed = inputs;
+    std::optional<calc::PlateCurve> capacitor;
+    if (shownPlates < static_cast<int>(calc::AllPlateLaws().size())) {
+        const calc::PlateLaw law = calc::AllPlateLaws()[shownPlates];
+        if (const std::optional<QString> refusal = LawRefusal(law, inputs)) {
+            ShowEmpty(*refusal);
+            return;
+        }
+        capacitor = calc::CurveOf(law, inputs.CMin, inputs.CMax);
+    } else {
+        capacitor = measured;
+        analysed.CMin = measured->CMin;
+        analysed.CMax = measured->CMax;
+    }
+    analysis = calc::AnalyseParts(analysed, {ChosenSeries(), ui->PartsSpinTolerance->value(), capacitor}, ShowMathError);
     ShowInputs();
     ShowIdeal();
     ShowStandard();
+    ShowCover();
+    ShowTrim();
     ShowAllowedL1();
     ShowDial();
     ui->PartsPages->setCurrentWidget(ui->PartsPageAnalysis);
@@ -241,11 +352,52 @@ void TFormParts::ShowStandard()
     const calc::StandardPair &pair = *analysis->standard;
     Show(ui->PartsLabelStandardC1, ShownEntered(pair.C1));
     Show(ui->PartsLabelStandardC2, ShownEntered(pair.C2));
-    Show(ui->PartsLabelStandardBand, ShownRange(ShownFrequency(pair.band.FreqMin), ShownFrequency(pair.band.FreqMax)));
+    Show(ui->PartsLabelStandardBand, Band(pair.band));
     Show(ui->PartsLabelSpreadMin, Kilohertz(analysis->spread->FreqMin));
     Show(ui->PartsLabelSpreadMax, Kilohertz(analysis->spread->FreqMax));
 }
 
+// By how much the covering pair's band reaches past each entered edge.
+void TFormParts::ShowCover()
+{
+    if (!analysis->cover) {
+        for (QLabel *label : {ui->PartsLabelCover, ui->PartsLabelCoverBand, ui->PartsLabelCoverMargin})
+            Show(label, Text(Absent));
+        return;
+    }
+    const calc::StandardPair &cover = *analysis->cover;
+    const calc::TuningInputs &inputs = analysis->inputs;
+    Show(ui->PartsLabelCover, PairText(cover));
+    Show(ui->PartsLabelCoverBand, Band(cover.band));
+    Show(ui->PartsLabelCoverMargin, Text(Overshoot).arg(ShownFrequency(inputs.FreqMin - cover.band.FreqMin),
+                                                        ShownFrequency(cover.band.FreqMax - inputs.FreqMax)));
+}
+
+void TFormParts::ShowTrim()
+{
+    if (!analysis->trim) {
+        Show(ui->PartsLabelTrim, Text(TrimCaptionNone));
+        for (QLabel *label : {ui->PartsLabelTrimC2, ui->PartsLabelTrimL1, ui->PartsLabelTrimmer})
+            Show(label, Text(Absent));
+        return;
+    }
+    const calc::TrimPlan &trim = *analysis->trim;
+    Show(ui->PartsLabelTrim, Text(TrimCaption).arg(ShownEntered(trim.C1), ShownEntered(trim.tolerance)));
+    if (!trim.C2Range || !trim.L1Range || !trim.C2Fixed || !trim.trimmer) {
+        Show(ui->PartsLabelTrimC2, Text(TrimC2Nominal).arg(ShownCapacitance(trim.C2)));
+        Show(ui->PartsLabelTrimL1, Text(TrimL1Nominal).arg(ShownInductance(trim.L1)));
+        Show(ui->PartsLabelTrimmer, Text(NotForWholeTolerance));
+        return;
+    }
+    Show(ui->PartsLabelTrimC2, Text(TrimC2).arg(ShownCapacitance(trim.C2), Picofarad(*trim.C2Range)));
+    Show(ui->PartsLabelTrimL1, Text(TrimL1).arg(ShownInductance(trim.L1), ShownRange(ShownInductance(trim.L1Range->Min),
+                                                                                     ShownInductance(trim.L1Range->Max))));
+    Show(ui->PartsLabelTrimmer, *trim.C2Fixed > 0
+                                    ? Text(FixedAndTrimmer).arg(ShownEntered(*trim.C2Fixed), Picofarad(*trim.trimmer))
+                                    : Text(TrimmerOnly).arg(Picofarad(*trim.trimmer)));
+}
+
+// In two lines here, in one in the report.
 void TFormParts::ShowAllowedL1()
 {
     if (!analysis->allowedL1) {
@@ -255,35 +407,27 @@ void TFormParts::ShowAllowedL1()
     }
     const calc::Interval &allowed = *analysis->allowedL1;
     Show(ui->PartsLabelAllowedL1, ShownRange(ShownInductance(allowed.Min), ShownInductance(allowed.Max)));
-    const double L1 = analysis->inputs.L1;
-    if (L1 <= allowed.Min || L1 > allowed.Max)
-        Show(ui->PartsLabelL1Place, Text(OutsideInterval));
-    else if (std::isinf(allowed.Max))
-        Show(ui->PartsLabelL1Place, Text(L1RoomUnbounded).arg(ShownRatio(L1 / allowed.Min)));
-    else
-        Show(ui->PartsLabelL1Place, Text(L1Room).arg(ShownRatio(L1 / allowed.Min), ShownRatio(allowed.Max / L1)));
+    const std::string place =
+        calc::L1PlaceText(*analysis, [](double times) { return ShownRatio(times).toStdString(); });
+    Show(ui->PartsLabelL1Place, QString::fromStdString(place).replace(QStringLiteral(" или "), QStringLiteral("\nили ")));
 }
 
 // A screen reader learns the span of each scale drawn; an edge of the entered band that a
 // scale does not reach is said in words under the dial.
 void TFormParts::ShowDial()
 {
-    const calc::TuningInputs &inputs = analysis->inputs;
-    const DialFace face = DialFaceOf(*analysis);
+    const calc::DialFace face = calc::DialFaceOf(*analysis);
     QStringList scales;
     QStringList beyond;
     std::optional<DialScaleEnds> idealEnds;
     std::optional<DialScaleEnds> standardEnds;
     if (face.ideal) {
-        idealEnds = EndsOf(*face.ideal, {inputs.FreqMin, inputs.FreqMax}, inputs, beyond);
-        scales << Text(IdealScale) + QStringLiteral(": ") + ShownRange(ShownEntered(inputs.FreqMin), ShownEntered(inputs.FreqMax))
-                      + QStringLiteral(" кГц");
+        idealEnds = EndsOf(*face.ideal, analysis->inputs, beyond);
+        scales << Text(IdealScale) + QStringLiteral(": ") + Band(face.ideal->band) + QStringLiteral(" кГц");
     }
     if (face.standard) {
-        const calc::Band &band = analysis->standard->band;
-        standardEnds = EndsOf(*face.standard, band, inputs, beyond);
-        scales << Text(StandardScale) + QStringLiteral(": ") + ShownRange(ShownFrequency(band.FreqMin), ShownFrequency(band.FreqMax))
-                      + QStringLiteral(" кГц");
+        standardEnds = EndsOf(*face.standard, analysis->inputs, beyond);
+        scales << Text(StandardScale) + QStringLiteral(": ") + Band(face.standard->band) + QStringLiteral(" кГц");
     }
     ui->PartsDial->setAccessibleDescription(scales.isEmpty() ? Text(Absent) : scales.join(QStringLiteral("; ")));
     ui->PartsDial->ShowFace(face, idealEnds, standardEnds);

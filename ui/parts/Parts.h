@@ -42,17 +42,29 @@ private:
     void PartsButtonCloseClick();
 
     calc::Series ChosenSeries() const;
+    // The analysis with the plates shown; a measured capacitor's ends stand for the entered
+    // ones, as on the command line. None where the law cannot take the entered capacitor:
+    // the window says why instead.
     void Analyse(const calc::TuningInputs &inputs);
     void ShowInputs();
     void ShowIdeal();
     void ShowStandard();
+    void ShowCover();
+    void ShowTrim();
     void ShowAllowedL1();
     void ShowDial();
+    void ShowEmpty(const QString &reason);
     void FitScreen();
 
     std::unique_ptr<Ui::TFormParts> ui;
     // The shown analysis; none before the first and after the calculation is cleared.
     std::optional<calc::PartsAnalysis> analysis;
+    // The inputs of the calculation followed, kept while a law cannot take them.
+    std::optional<calc::TuningInputs> followed;
+    // The measured capacitor read last, and the plates shown: the list goes back there when a
+    // choice fails.
+    std::optional<calc::PlateCurve> measured;
+    int shownPlates = 0;
     QAction *copy = nullptr;
     bool sized = false; // once: after that the window keeps the size the user gives it
 };

@@ -1,6 +1,6 @@
 #include "ui/parts/ShownNumber.h"
 
-#include "calc/NumericField.h"
+#include "app/Session.h"
 
 #include <charconv>
 #include <cmath>
@@ -22,7 +22,7 @@ QString Chars(double value, Format... format)
     char buffer[64];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, format...);
     QString text = error == std::errc() ? QString::fromLatin1(buffer, end - buffer) : QString();
-    return text.replace(QLatin1Char('.'), QLatin1Char(calc::DecimalSeparator()));
+    return text.replace(QLatin1Char('.'), QLatin1Char(ProgramDecimalSeparator()));
 }
 
 QString Decimal(double value, int decimals)
@@ -52,7 +52,7 @@ QString ShownRatio(double times) { return Decimal(times, RatioDecimals); }
 QString ShownMark(double kHz)
 {
     constexpr int Significant = 12;
-    return QString::number(kHz, 'g', Significant).replace(QLatin1Char('.'), QLatin1Char(calc::DecimalSeparator()));
+    return QString::number(kHz, 'g', Significant).replace(QLatin1Char('.'), QLatin1Char(ProgramDecimalSeparator()));
 }
 
 QString ShownRange(const QString &lower, const QString &upper) { return lower + QStringLiteral(" … ") + upper; }

@@ -1,13 +1,13 @@
 #include "ui/parts/ToleranceField.h"
 
-#include "calc/NumericField.h"
+#include "app/Session.h"
 
 namespace {
 
 // A locale whose decimal point is the program's separator, for the field's own text.
 QLocale WithProgramSeparator()
 {
-    QLocale numbers = calc::DecimalSeparator() == ',' ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c();
+    QLocale numbers = ProgramDecimalSeparator() == ',' ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c();
     numbers.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     return numbers;
 }
