@@ -114,24 +114,34 @@ TEST_F(Dial, StandardPairsMarksShiftedAndTheBandEdgeItStillReaches)
 {
     const int baseline = BaselineRow(image, Green, false);
     ASSERT_GE(baseline, 0);
-    // 1000 and 330 pF sweep 498.32 … 598.37 kHz: marks from 500 to 595 kHz.
-    std::set<int> expected;
+    // 1000 and 330 pF sweep 498.32 … 598.37 kHz: labels every 20 kHz, marks every 5 from 500
+    // to 595 kHz, and both ends.
+    std::set<int> expected{Column(0), Column(1)};
     for (int f = 500; f <= 595; f += 5)
         expected.insert(Column(RotationFor(inputs, StandardC1, StandardC2, f)));
     EXPECT_EQ(ColumnsOf(image, baseline + 1, Green), expected);
     EXPECT_NE(Column(RotationFor(inputs, StandardC1, StandardC2, 500)), Column(0)) << "moved off 0 %";
 
-    // The entered 500 kHz is on this dial, 600 kHz beyond its end: one red mark, its tip at 500 kHz.
-    std::set<int> red;
+    // The entered 500 kHz is on this dial: a red mark with its tip there. 600 kHz lies beyond
+    // its end: an arrow from 100 % off the scale, and nothing red at the other end.
     int tipRow = -1;
     for (int y = image.height() / 2; y < baseline; ++y)
-        if (const std::set<int> columns = ColumnsOf(image, y, Red); !columns.empty()) {
-            red.insert(columns.begin(), columns.end());
+        if (const std::set<int> columns = ColumnsOf(image, y, Red); !columns.empty() && *columns.begin() < Column(1))
             tipRow = y;
-        }
     ASSERT_GE(tipRow, 0);
-    EXPECT_EQ(ColumnsOf(image, tipRow, Red), std::set<int>{Column(RotationFor(inputs, StandardC1, StandardC2, 500))});
-    EXPECT_LT(*red.rbegin() - *red.begin(), 20) << "one mark only";
+    std::set<int> tip;
+    for (const int column : ColumnsOf(image, tipRow, Red))
+        if (column < Column(1))
+            tip.insert(column);
+    EXPECT_EQ(tip, std::set<int>{Column(RotationFor(inputs, StandardC1, StandardC2, 500))});
+    std::set<int> red;
+    for (int y = image.height() / 2; y < baseline; ++y)
+        for (const int column : ColumnsOf(image, y, Red))
+            red.insert(column);
+    ASSERT_FALSE(red.empty());
+    EXPECT_GT(*red.rbegin(), Column(1) + 10) << "an arrow past 100 %";
+    EXPECT_GT(*red.begin(), Column(0)) << "no arrow at 0 %";
+    EXPECT_EQ(Text("PartsLabelEdges"), "верхний край 600 кГц не достигается: шкала кончается на 598.37 кГц");
 }
 
 TEST_F(Dial, EnteredBandEdgesAtTheIdealDialsEnds)

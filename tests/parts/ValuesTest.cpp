@@ -206,6 +206,6 @@ TEST_F(PartsValues, UnboundedCoilIntervalShownAsSuch)
     ASSERT_EQ(ends.size(), 2);
     EXPECT_NEAR(Number(ends[0]), expected.allowedL1->Min, InductancePrecision);
     EXPECT_EQ(ends[1], "∞");
-    EXPECT_EQ(Text("PartsLabelL1Place"), QStringLiteral("L1 можно уменьшить в %1 раза\nили увеличить сколько угодно")
+    EXPECT_EQ(Text("PartsLabelL1Place"), QStringLiteral("L1 можно уменьшить в %1 раза\nили увеличить без предела")
                                              .arg(200 / expected.allowedL1->Min, 0, 'f', 2));
 }

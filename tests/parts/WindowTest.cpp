@@ -191,7 +191,6 @@ TEST_F(PartsWindow, LongNumbersShownWhole)
         if (!label->isVisible() || label->text().isEmpty())
             continue;
         SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
-        fprintf(stderr, "DBG %s %d %d %s\n", label->objectName().toUtf8().constData(), label->x(), label->width(), label->text().toUtf8().constData());
         const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
         EXPECT_LE(needed.width(), label->contentsRect().width());
         EXPECT_LE(needed.height(), label->contentsRect().height());
