@@ -116,7 +116,8 @@ struct PartsAnalysis {
 // The chosen standard pair: the nearest or the covering one, as the analysis' fit says.
 const std::optional<StandardPair> &ChosenPair(const PartsAnalysis &analysis);
 
-// Solves, then analyses. Throws exactly what the solver throws, with the solver's calls of
+// Solves, then analyses, for the capacitor asked for: its ends become the inputs' CMin and CMax
+// (a measured capacitor's are those of the design). Throws exactly what the solver throws, with the solver's calls of
 // `report` and no more, and what CurveOf throws for the default capacitor (never: slc); past
 // the solver nothing fails. A standard pair whose tolerance corners leave the tank without
 // resonance is not offered.

@@ -54,7 +54,8 @@ TEST(DialSteps, LargestRoundStepWithFiveLabels)
     }
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    for (const Band band : {Band{600, 500}, Band{500, 500}, Band{nan, 600}, Band{500, inf}, Band{1e25, 1e25 + 1e10}})
+    for (const Band band : {Band{600, 500}, Band{500, 500}, Band{nan, 600}, Band{500, inf}, Band{1e25, 1e25 + 1e10},
+                            Band{1e-310, 2e-310}})
         EXPECT_FALSE(calc::DialStepsFor(band)) << band.FreqMin << " … " << band.FreqMax;
 }
 

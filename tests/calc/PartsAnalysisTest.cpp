@@ -687,3 +687,19 @@ TEST(AnalyseParts, SeriesOfferedAndTheDefault)
     EXPECT_EQ(calc::AnalyseParts(Example).series, calc::DefaultSeries);
     EXPECT_EQ(calc::DefaultSeries, Series::E12);
 }
+
+// The design is for the capacitor measured, whatever ends were typed.
+TEST(AnalyseParts, AMeasuredCapacitorBringsItsEnds)
+{
+    const calc::PlateCurve measured{std::nullopt, {{0, 300}, {0.5, 100}, {1, 20}}, 20, 300};
+    const calc::PartsAnalysis analysis = calc::AnalyseParts(Example, {Series::E12, std::nullopt, measured});
+    const TuningInputs ends{500, 600, 20, 300, 200, 100};
+    EXPECT_EQ(analysis.inputs.CMin, 20);
+    EXPECT_EQ(analysis.inputs.CMax, 300);
+    EXPECT_EQ(analysis.ideal.C1, calc::SolveTuningUnit(ends).C1);
+    EXPECT_EQ(analysis.ideal.C2, calc::SolveTuningUnit(ends).C2);
+    EXPECT_STREQ(calc::CurveKey(analysis.capacitor), "table");
+    ASSERT_TRUE(analysis.standard);
+    ASSERT_TRUE(analysis.dial[5].standard);
+    EXPECT_EQ(*analysis.dial[5].standard, calc::TankFrequency(ends, analysis.standard->C1, analysis.standard->C2, 100));
+}

@@ -16,6 +16,10 @@ namespace {
 
 constexpr int WatchdogMs = 2000;
 
+// Modal windows answered so far: a dialog shown again after an answer is a new showing, not one
+// left unanswered, though it is the same widget.
+int answeredModals = 0;
+
 std::string Describe(QWidget *modal)
 {
     if (auto *box = qobject_cast<QMessageBox *>(modal))
@@ -33,6 +37,7 @@ void WhenModalsShown(std::vector<ModalStep> steps)
         const ModalStep step = steps.front();
         steps.erase(steps.begin());
         step(modal);
+        ++answeredModals;
         WhenModalsShown(std::move(steps));
     });
 }
@@ -75,12 +80,13 @@ void MainWindowTest::SetUp()
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form_Main));
     watchdog.callOnTimeout([this] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal == modalSeen) {
+        if (modal && modal == modalSeen && answeredModals == answeredWhenSeen) {
             ADD_FAILURE() << "nobody answered the " << Describe(modal);
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject();
         }
         modalSeen = modal;
+        answeredWhenSeen = answeredModals;
     });
     WatchForUnansweredModals(true);
 }

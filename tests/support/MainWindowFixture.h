@@ -60,4 +60,5 @@ private:
     // An unexpected modal window would block the test for good: close it and fail instead.
     QTimer watchdog;
     QPointer<QWidget> modalSeen;
+    int answeredWhenSeen = 0;
 };
