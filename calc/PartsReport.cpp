@@ -1,5 +1,7 @@
 #include "calc/PartsReport.h"
 
+#include "calc/Messages.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -10,24 +12,35 @@
 namespace calc {
 namespace {
 
-constexpr char DecimalComma = ',';
-constexpr int FrequencyDecimals = 2;  // 10 Hz: finer than any dial is read
-constexpr int InductanceDecimals = 3;
-constexpr int CapacitanceDecimals = 2;
 // Larger numbers in exponent form: no number is then longer than 11 columns, which the
 // columns below leave room for (a spread is two numbers and " … ").
 constexpr double FixedBelow = 1e7;
 constexpr int ExponentDigits = 3;
+constexpr int MarkDigits = 9; // a mark is a whole number of steps: more digits are rounding
+constexpr double Percent = 100;
 constexpr std::size_t EdgeColumn = 18;
 constexpr std::size_t BandColumn = 15;
 constexpr std::size_t SpreadColumn = 28;
 constexpr std::size_t DialColumn = 12;
+constexpr std::size_t ReportWidth = 80;
 
-std::string WithDecimalComma(std::string text)
+int DecimalsOf(Quantity quantity)
+{
+    switch (quantity) {
+    case Quantity::Inductance:
+        return 3;
+    case Quantity::Rotation:
+        return 1;
+    default:
+        return 2; // kHz to 10 Hz, finer than any dial is read; pF to what a meter shows
+    }
+}
+
+std::string WithSeparator(std::string text, char separator)
 {
     for (char &c : text)
         if (c == '.')
-            c = DecimalComma;
+            c = separator;
     return text;
 }
 
@@ -45,14 +58,12 @@ std::string Shortest(double value) { return Chars(value); }
 
 // Fixed decimals where they keep two significant digits and the text short; else exponent form.
 // Not the C library's printf: the window runs under the user's locale, and this text does not.
-std::string Decimal(double value, int decimals)
+std::string Rounded(double value, int decimals)
 {
-    if (std::isnan(value)) // no resonance there
-        return "—";
     const double magnitude = std::fabs(value);
     const bool fixed = value == 0 || (magnitude >= std::pow(10.0, 1 - decimals) && magnitude < FixedBelow);
-    return WithDecimalComma(fixed ? Chars(value, std::chars_format::fixed, decimals)
-                                  : Chars(value, std::chars_format::scientific, ExponentDigits));
+    return fixed ? Chars(value, std::chars_format::fixed, decimals)
+                 : Chars(value, std::chars_format::scientific, ExponentDigits);
 }
 
 // Terminal columns of UTF-8 text: every character here is one column wide.
@@ -79,110 +90,307 @@ std::string Right(const std::string &text, std::size_t width)
     return columns < width ? std::string(width - columns, ' ') + text : text;
 }
 
-std::string Range(double low, double high, int decimals)
-{
-    return Decimal(low, decimals) + " … " + Decimal(high, decimals);
-}
-
 void Line(std::string &out, const std::string &text) { out.append(text).append("\n"); }
 
-std::string Entered(double value) { return WithDecimalComma(Shortest(value)); }
-
-void Inputs(std::string &out, const TuningInputs &in)
+// A sentence on lines of at most ReportWidth columns, broken between words.
+void Wrapped(std::string &out, const std::string &sentence)
 {
-    Line(out, "Диапазон: " + Entered(in.FreqMin) + " … " + Entered(in.FreqMax) + " кГц");
-    Line(out, "Переменный конденсатор: " + Entered(in.CMin) + " … " + Entered(in.CMax) + " пФ");
-    Line(out, "L1: " + Entered(in.L1) + " мкГн, C4: " + Entered(in.C4) + " пФ");
+    std::string line;
+    for (std::size_t at = 0; at < sentence.size();) {
+        const std::size_t end = std::min(sentence.find(' ', at), sentence.size());
+        const std::string word = sentence.substr(at, end - at);
+        if (!line.empty() && Columns(line) + 1 + Columns(word) > ReportWidth) {
+            Line(out, line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = end + 1;
+    }
+    if (!line.empty())
+        Line(out, line);
+}
+
+// One report's numbers, all with the same decimal mark.
+class Writer {
+public:
+    explicit Writer(char separator) : separator(separator) {}
+
+    std::string operator()(double value, Quantity quantity) const { return NumberText(value, quantity, separator); }
+    std::string Range(double low, double high, Quantity quantity) const
+    {
+        return (*this)(low, quantity) + " … " + (*this)(high, quantity);
+    }
+    std::string Pair(double C1, double C2) const
+    {
+        return "C1 " + (*this)(C1, Quantity::Entered) + " пФ, C2 " +
+               (C2 == 0 ? std::string("не нужен") : (*this)(C2, Quantity::Entered) + " пФ");
+    }
+
+    const char separator;
+};
+
+// "прямоемкостный" → "прямоемкостного": the heading speaks of the capacitor.
+std::string OfTheCapacitor(const PlateCurve &curve)
+{
+    if (!curve.law)
+        return std::string("конденсатора ") + CurveName(curve);
+    std::string name = CurveName(curve);
+    for (const std::string_view ending : {std::string_view("ый"), std::string_view("ий")})
+        if (name.size() >= ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
+            return name.substr(0, name.size() - ending.size()) + "ого конденсатора";
+    return "конденсатора " + name;
+}
+
+void Inputs(std::string &out, const PartsAnalysis &analysis, const Writer &number)
+{
+    const TuningInputs &in = analysis.inputs;
+    Line(out, "Диапазон: " + number.Range(in.FreqMin, in.FreqMax, Quantity::Entered) + " кГц");
+    Line(out, "Переменный конденсатор: " + number.Range(in.CMin, in.CMax, Quantity::Entered) + " пФ");
+    Line(out, std::string("Закон пластин: ") + CurveName(analysis.capacitor));
+    Line(out, "L1: " + number(in.L1, Quantity::Entered) + " мкГн, C4: " + number(in.C4, Quantity::Entered) + " пФ");
 }
 
 // As the main window shows them: whole picofarads, and the warning.
-void Results(std::string &out, const TuningResult &ideal)
+void Results(std::string &out, const PartsAnalysis &analysis, const Writer &number)
 {
+    const TuningResult &ideal = analysis.ideal;
     const std::string c1 = std::to_string(ideal.C1Shown);
     const std::string c2 = std::to_string(ideal.C2Shown);
     const std::size_t width = std::max(c1.size(), c2.size());
     Line(out, "Емкость конденсатора C1: " + Right(c1, width) + " пФ  (точнее " +
-                  Decimal(ideal.C1, CapacitanceDecimals) + ")");
+                  number(ideal.C1, Quantity::Capacitance) + ")");
     Line(out, "Емкость конденсатора C2: " + Right(c2, width) + " пФ  (точнее " +
-                  Decimal(ideal.C2, CapacitanceDecimals) + ")");
-    if (ideal.C4TooLarge)
-        Line(out, "Слишком большая величина С4");
+                  number(ideal.C2, Quantity::Capacitance) + ")");
+    Wrapped(out, DesignWarning(analysis, number.separator));
 }
 
-void Allowed(std::string &out, const std::optional<Interval> &allowed)
+void Allowed(std::string &out, const PartsAnalysis &analysis, const Writer &number)
 {
+    const std::optional<Interval> &allowed = analysis.allowedL1;
     const std::string caption = "Допустимая индуктивность L1: ";
     if (!allowed)
         Line(out, caption + "нет (ни при какой L1 не выйдет C1 > 0 и C2 ≥ 0)");
     else if (std::isinf(allowed->Max))
-        Line(out, caption + "от " + Decimal(allowed->Min, InductanceDecimals) + " мкГн, без верхнего предела");
+        Line(out, caption + "от " + number(allowed->Min, Quantity::Inductance) + " мкГн, без верхнего предела");
     else
-        Line(out, caption + "от " + Decimal(allowed->Min, InductanceDecimals) + " до " +
-                      Decimal(allowed->Max, InductanceDecimals) + " мкГн");
+        Line(out, caption + "от " + number(allowed->Min, Quantity::Inductance) + " до " +
+                      number(allowed->Max, Quantity::Inductance) + " мкГн");
+    const std::string place =
+        L1PlaceText(analysis, [&number](double ratio) { return number(ratio, Quantity::Factor); });
+    if (!place.empty())
+        Line(out, place);
 }
 
-void Standard(std::string &out, const PartsAnalysis &analysis)
+void Cover(std::string &out, const PartsAnalysis &analysis, const Writer &number)
+{
+    if (!analysis.cover) {
+        Line(out, "  С запасом по краям: нет пары, перекрывающей диапазон");
+        return;
+    }
+    const StandardPair &cover = *analysis.cover;
+    Line(out, "  С запасом по краям: " + number.Pair(cover.C1, cover.C2) +
+                  (analysis.fit == Fit::Cover ? ", по ней шкала" : ""));
+    Line(out, "    диапазон " + number.Range(cover.band.FreqMin, cover.band.FreqMax, Quantity::Frequency) + " кГц");
+    Line(out, "    запас: ниже на " + number(analysis.inputs.FreqMin - cover.band.FreqMin, Quantity::Frequency) +
+                  " кГц, выше на " + number(cover.band.FreqMax - analysis.inputs.FreqMax, Quantity::Frequency) +
+                  " кГц");
+}
+
+void Standard(std::string &out, const PartsAnalysis &analysis, const Writer &number)
 {
     if (!analysis.standard || !analysis.spread) {
         Line(out, std::string("Стандартные конденсаторы (") + SeriesName(analysis.series) +
-                      "): нет, нужны C1 > 0 и C2 ≥ 0 от 1 пФ до 9,1 мкФ");
+                      "): нет, нужны C1 > 0 и C2 ≥ 0 от 1 пФ до " +
+                      number(9.1, Quantity::Entered) + " мкФ");
+        Cover(out, analysis, number);
         return;
     }
     const StandardPair &pair = *analysis.standard;
     const ToleranceSpread &spread = *analysis.spread;
     Line(out, std::string("Стандартные конденсаторы, ряд ") + SeriesName(pair.series) + ", допуск ±" +
-                  Entered(spread.tolerance) + " %:");
-    Line(out, "  C1 " + Entered(pair.C1) + " пФ, C2 " + (pair.C2 == 0 ? std::string("не нужен") : Entered(pair.C2) + " пФ"));
+                  number(spread.tolerance, Quantity::Entered) + " %:");
+    Line(out, "  " + number.Pair(pair.C1, pair.C2));
     Line(out, Left("", EdgeColumn) + Right("диапазон, кГц", BandColumn) + Right("с допуском, кГц", SpreadColumn));
-    Line(out, Left("  нижняя граница", EdgeColumn) + Right(Decimal(pair.band.FreqMin, FrequencyDecimals), BandColumn) +
-                  Right(Range(spread.FreqMin.Min, spread.FreqMin.Max, FrequencyDecimals), SpreadColumn));
-    Line(out, Left("  верхняя граница", EdgeColumn) + Right(Decimal(pair.band.FreqMax, FrequencyDecimals), BandColumn) +
-                  Right(Range(spread.FreqMax.Min, spread.FreqMax.Max, FrequencyDecimals), SpreadColumn));
+    Line(out, Left("  нижняя граница", EdgeColumn) + Right(number(pair.band.FreqMin, Quantity::Frequency), BandColumn) +
+                  Right(number.Range(spread.FreqMin.Min, spread.FreqMin.Max, Quantity::Frequency), SpreadColumn));
+    Line(out, Left("  верхняя граница", EdgeColumn) + Right(number(pair.band.FreqMax, Quantity::Frequency), BandColumn) +
+                  Right(number.Range(spread.FreqMax.Min, spread.FreqMax.Max, Quantity::Frequency), SpreadColumn));
+    Cover(out, analysis, number);
 }
 
-void Dial(std::string &out, const PartsAnalysis &analysis)
+void Trim(std::string &out, const PartsAnalysis &analysis, const Writer &number)
 {
-    const bool standard = analysis.standard.has_value();
-    Line(out, "Шкала прямоемкостного конденсатора, кГц:");
+    if (!analysis.trim) {
+        Line(out, "Подстройка: нет (нужны стандартный C1 и C2 ≥ 0 при нем)");
+        return;
+    }
+    const TrimPlan &plan = *analysis.trim;
+    Line(out, "Подстройка для C1 " + number(plan.C1, Quantity::Entered) + " пФ ±" +
+                  number(plan.tolerance, Quantity::Entered) + " %:");
+    const auto spread = [&](const std::optional<Interval> &range, Quantity quantity, const char *unit) {
+        return range ? ", с допуском C1 " + number.Range(range->Min, range->Max, quantity) + " " + unit
+                     : std::string(", с допуском C1 не всегда выйдет C2 ≥ 0");
+    };
+    Line(out, "  C2 " + number(plan.C2, Quantity::Capacitance) + " пФ" +
+                  spread(plan.C2Range, Quantity::Capacitance, "пФ"));
+    Line(out, "  L1 " + number(plan.L1, Quantity::Inductance) + " мкГн" +
+                  spread(plan.L1Range, Quantity::Inductance, "мкГн"));
+    if (plan.C2Fixed && plan.trimmer)
+        Line(out, "  C2: " +
+                      (*plan.C2Fixed == 0 ? std::string("постоянный не нужен")
+                                          : "постоянный " + number(*plan.C2Fixed, Quantity::Entered) + " пФ") +
+                      " и подстроечный " + number.Range(plan.trimmer->Min, plan.trimmer->Max, Quantity::Capacitance) +
+                      " пФ");
+}
+
+void Dial(std::string &out, const PartsAnalysis &analysis, const Writer &number)
+{
+    const bool standard = ChosenPair(analysis).has_value();
+    Line(out, "Шкала " + OfTheCapacitor(analysis.capacitor) + ", кГц:");
     Line(out, Right("поворот", DialColumn) + Right("расчетные", DialColumn) +
-                  (standard ? Right("стандартные", DialColumn + 2) : std::string()));
+                  (standard ? Right(analysis.fit == Fit::Cover ? "с запасом" : "стандартные", DialColumn + 2)
+                            : std::string()));
     for (const DialRow &row : analysis.dial) {
         std::string line = Right(std::to_string(row.rotation) + " %", DialColumn) +
-                           Right(row.ideal ? Decimal(*row.ideal, FrequencyDecimals) : "—", DialColumn);
+                           Right(row.ideal ? number(*row.ideal, Quantity::Frequency) : "—", DialColumn);
         if (row.standard)
-            line += Right(Decimal(*row.standard, FrequencyDecimals), DialColumn + 2);
+            line += Right(number(*row.standard, Quantity::Frequency), DialColumn + 2);
         Line(out, line);
     }
 }
 
-// A JSON number: the shortest form that reads back as the same double; null for none.
-std::string Json(double value) { return std::isfinite(value) ? Shortest(value) : "null"; }
+void Marks(std::string &out, const PartsAnalysis &analysis, const Writer &number)
+{
+    const std::optional<StandardPair> &pair = ChosenPair(analysis);
+    const std::string parts = pair ? number.Pair(pair->C1, pair->C2)
+                                   : "C1 " + number(analysis.ideal.C1, Quantity::Capacitance) + " пФ, C2 " +
+                                         number(analysis.ideal.C2, Quantity::Capacitance) + " пФ";
+    const bool any = std::any_of(analysis.marks.begin(), analysis.marks.end(), [](const DialMark &m) { return m.labelled; });
+    if (!any) {
+        Line(out, "Отметки шкалы: нет");
+        return;
+    }
+    Line(out, "Отметки шкалы для " + parts + ":");
+    for (const DialMark &mark : analysis.marks)
+        if (mark.labelled)
+            Line(out, "  " + number(mark.kHz, Quantity::Mark) + " кГц — " +
+                          number(Percent * mark.rotation, Quantity::Rotation) + " %");
+}
 
-std::string JsonRange(const Interval &range) { return "[" + Json(range.Min) + ", " + Json(range.Max) + "]"; }
+// A JSON number: the shortest form that reads back as the same double; null for none.
+std::string Json(double value)
+{
+    if (value == 0)
+        return "0"; // never "-0"
+    return std::isfinite(value) ? Shortest(value) : "null";
+}
+std::string Json(const std::optional<double> &value) { return value ? Json(*value) : "null"; }
+std::string Json(bool value) { return value ? "true" : "false"; }
+std::string Json(const Interval &range) { return "[" + Json(range.Min) + ", " + Json(range.Max) + "]"; }
+std::string Json(const std::optional<Interval> &range) { return range ? Json(*range) : "null"; }
+std::string JsonString(const char *text) { return std::string("\"") + text + "\""; }
+
+std::string JsonInputs(const TuningInputs &in)
+{
+    return "{\"FreqMin\": " + Json(in.FreqMin) + ", \"FreqMax\": " + Json(in.FreqMax) + ", \"CMin\": " +
+           Json(in.CMin) + ", \"CMax\": " + Json(in.CMax) + ", \"L1\": " + Json(in.L1) + ", \"C4\": " + Json(in.C4) +
+           "}";
+}
+
+std::string JsonTrim(const std::optional<TrimPlan> &trim)
+{
+    if (!trim)
+        return "null";
+    return "{\"C1\": " + Json(trim->C1) + ", \"tolerance\": " + Json(trim->tolerance) + ", \"C2\": " + Json(trim->C2) +
+           ", \"L1\": " + Json(trim->L1) + ", \"C2Range\": " + Json(trim->C2Range) + ", \"L1Range\": " +
+           Json(trim->L1Range) + ", \"C2Fixed\": " + Json(trim->C2Fixed) + ", \"trimmer\": " + Json(trim->trimmer) + "}";
+}
+
+std::string JsonCover(const std::optional<StandardPair> &cover)
+{
+    if (!cover)
+        return "null";
+    return "{\"C1\": " + Json(cover->C1) + ", \"C2\": " + Json(cover->C2) + ", \"FreqMin\": " +
+           Json(cover->band.FreqMin) + ", \"FreqMax\": " + Json(cover->band.FreqMax) + "}";
+}
+
+std::string JsonMarks(const std::vector<DialMark> &marks, const DialOptions &dial)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const DialMark &mark = marks[i];
+        out += (i ? ", " : "") + std::string("{\"kHz\": ") + Json(mark.kHz) + ", \"rotation\": " +
+               Json(Percent * mark.rotation) + ", \"labelled\": " + Json(mark.labelled);
+        if (dial.shape == DialShape::Round)
+            out += ", \"angle\": " + Json(MarkAngle(dial, mark.rotation));
+        out += "}";
+    }
+    return out + "]";
+}
 
 } // namespace
 
-std::string PartsReportText(const PartsAnalysis &analysis)
+const char *FitKey(Fit fit) { return fit == Fit::Cover ? "cover" : "nearest"; }
+
+std::string NumberText(double value, Quantity quantity, char separator)
 {
+    if (std::isnan(value))
+        return "—";
+    if (std::isinf(value))
+        return value > 0 ? "∞" : "−∞";
+    if (value == 0)
+        return "0" + (quantity == Quantity::Entered || quantity == Quantity::Mark
+                          ? std::string()
+                          : separator + std::string(static_cast<std::size_t>(DecimalsOf(quantity)), '0'));
+    switch (quantity) {
+    case Quantity::Entered:
+        return WithSeparator(Shortest(value), separator);
+    case Quantity::Mark:
+        return WithSeparator(Chars(value, std::chars_format::general, MarkDigits), separator);
+    default:
+        return WithSeparator(Rounded(value, DecimalsOf(quantity)), separator);
+    }
+}
+
+std::string DesignWarning(const PartsAnalysis &analysis, char separator)
+{
+    if (analysis.ideal.C4TooLarge)
+        return C4TooLargeMessage;
+    if (!analysis.C2Negative)
+        return {};
+    if (!analysis.allowedL1)
+        return C2NegativeNoL1Message;
+    return C2NegativeMessage(NumberText(analysis.allowedL1->Min, Quantity::Inductance, separator),
+                             NumberText(analysis.allowedL1->Max, Quantity::Inductance, separator));
+}
+
+std::string PartsReportText(const PartsAnalysis &analysis, char separator)
+{
+    const Writer number(separator);
     std::string out;
-    Inputs(out, analysis.inputs);
+    Inputs(out, analysis, number);
     Line(out, "");
-    Results(out, analysis.ideal);
+    Results(out, analysis, number);
     Line(out, "");
-    Allowed(out, analysis.allowedL1);
+    Allowed(out, analysis, number);
     Line(out, "");
-    Standard(out, analysis);
+    Standard(out, analysis, number);
     Line(out, "");
-    Dial(out, analysis);
+    Trim(out, analysis, number);
+    Line(out, "");
+    Dial(out, analysis, number);
+    Line(out, "");
+    Marks(out, analysis, number);
     return out;
 }
 
-std::string PartsReportJson(const PartsAnalysis &analysis)
+std::string PartsReportJson(const PartsAnalysis &analysis, const DialOptions &dial)
 {
     const TuningResult &ideal = analysis.ideal;
-    std::string out = "{\"C1\": " + Json(ideal.C1) + ", \"C2\": " + Json(ideal.C2) +
-                      ", \"C1Shown\": " + std::to_string(ideal.C1Shown) + ", \"C2Shown\": " +
-                      std::to_string(ideal.C2Shown) + ", \"C4TooLarge\": " + (ideal.C4TooLarge ? "true" : "false");
+    std::string out = "{\"inputs\": " + JsonInputs(analysis.inputs) + ", \"C1\": " + Json(ideal.C1) + ", \"C2\": " +
+                      Json(ideal.C2) + ", \"C1Shown\": " + std::to_string(ideal.C1Shown) + ", \"C2Shown\": " +
+                      std::to_string(ideal.C2Shown) + ", \"C4TooLarge\": " + Json(ideal.C4TooLarge) +
+                      ", \"C2Negative\": " + Json(analysis.C2Negative);
 
     out += ", \"allowedL1\": ";
     if (analysis.allowedL1)
@@ -193,23 +401,26 @@ std::string PartsReportJson(const PartsAnalysis &analysis)
     out += ", \"standard\": ";
     if (analysis.standard && analysis.spread) {
         const StandardPair &pair = *analysis.standard;
-        out += std::string("{\"series\": \"") + SeriesName(pair.series) + "\", \"C1\": " + Json(pair.C1) +
+        out += "{\"series\": " + JsonString(SeriesName(pair.series)) + ", \"C1\": " + Json(pair.C1) +
                ", \"C2\": " + Json(pair.C2) + ", \"FreqMin\": " + Json(pair.band.FreqMin) + ", \"FreqMax\": " +
                Json(pair.band.FreqMax) + ", \"tolerance\": " + Json(analysis.spread->tolerance) +
-               ", \"FreqMinRange\": " + JsonRange(analysis.spread->FreqMin) +
-               ", \"FreqMaxRange\": " + JsonRange(analysis.spread->FreqMax) + "}";
+               ", \"FreqMinRange\": " + Json(analysis.spread->FreqMin) +
+               ", \"FreqMaxRange\": " + Json(analysis.spread->FreqMax) + "}";
     } else {
         out += "null";
     }
+    out += ", \"cover\": " + JsonCover(analysis.cover);
+    out += ", \"fit\": " + JsonString(FitKey(analysis.fit));
+    out += ", \"plates\": " + JsonString(CurveKey(analysis.capacitor));
+    out += ", \"trim\": " + JsonTrim(analysis.trim);
 
     out += ", \"dial\": [";
     for (std::size_t i = 0; i < analysis.dial.size(); ++i) {
         const DialRow &row = analysis.dial[i];
         out += (i ? ", " : "") + std::string("{\"rotation\": ") + std::to_string(row.rotation) +
-               ", \"ideal\": " + (row.ideal ? Json(*row.ideal) : "null") + ", \"standard\": " + (row.standard ? Json(*row.standard) : "null") +
-               "}";
+               ", \"ideal\": " + Json(row.ideal) + ", \"standard\": " + Json(row.standard) + "}";
     }
-    out += "]}\n";
+    out += "], \"marks\": " + JsonMarks(analysis.marks, dial) + "}\n";
     return out;
 }
 

@@ -1,39 +1,305 @@
 #include "cli/Arguments.h"
 
+#include "calc/PartsReport.h"
+#include "cli/Echo.h"
+
 #include <algorithm>
-#include <array>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace cli {
 namespace {
 
-bool IsOption(std::string_view argument) { return argument.size() > 2 && argument.substr(0, 2) == "--"; }
+constexpr std::string_view Program = "tuner-calc";
+constexpr std::string_view UsageStart = "Использование: ";
+constexpr std::size_t Width = 80;
+constexpr std::size_t HelpColumn = 28;
+
+// Stores an option's values, or says why they do not do: a usage error's reason.
+using Store = std::string (*)(Arguments &, std::span<const std::string_view>);
 
 struct Option {
     std::string_view name;
-    std::size_t values;
+    std::string_view shortName; // empty for most
+    std::size_t values = 0;
+    std::string placeholder;    // what the values are, as the usage shows them
+    std::string help;
+    Store store = nullptr;
+    bool required = false;
+    std::string_view insteadOf; // the required option this one may replace
 };
 
-constexpr std::array<Option, 7> Options{{
-    {"--band", 2},
-    {"--cvar", 2},
-    {"--l1", 1},
-    {"--c4", 1},
-    {"--series", 1},
-    {"--tolerance", 1},
-    {"--json", 0},
-}};
-constexpr std::array<std::string_view, 4> Required{"--band", "--cvar", "--l1", "--c4"};
+std::string Quoted(std::string_view text) { return "«" + Echo(text) + "»"; }
 
-// The reason stays one line whatever was typed: control characters show as "?".
-std::string Quoted(std::string_view text)
+std::string Number(double value) { return calc::NumberText(value, calc::Quantity::Entered, ','); }
+
+// "a, b и c".
+std::string Enumeration(const std::vector<std::string> &words)
 {
-    std::string quoted = "«";
-    for (const char c : text)
-        quoted += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-    return quoted + "»";
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == words.size() ? " и " : ", ") + words[i];
+    return text;
+}
+
+std::string Joined(const std::vector<std::string> &words, std::string_view between)
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        text += (i == 0 ? "" : std::string(between)) + words[i];
+    return text;
+}
+
+// A closed set of words for one option: its keys in order, and what each stands for.
+template <class Value>
+struct Choice {
+    std::string_view key;
+    Value value;
+};
+
+template <class Value>
+std::vector<std::string> KeysOf(std::span<const Choice<Value>> choices)
+{
+    std::vector<std::string> keys;
+    for (const Choice<Value> &choice : choices)
+        keys.emplace_back(choice.key);
+    return keys;
+}
+
+template <class Value>
+std::optional<Value> Chosen(std::span<const Choice<Value>> choices, std::string_view key)
+{
+    for (const Choice<Value> &choice : choices)
+        if (choice.key == key)
+            return choice.value;
+    return std::nullopt;
+}
+
+template <class Value>
+std::string Unknown(std::string_view what, std::string_view given, std::span<const Choice<Value>> choices)
+{
+    return std::string(what) + " " + Quoted(given) + ", есть " + Enumeration(KeysOf(choices));
+}
+
+std::vector<Choice<calc::Series>> SeriesChoices()
+{
+    std::vector<Choice<calc::Series>> choices;
+    for (const calc::Series series : calc::AllSeries())
+        choices.push_back({calc::SeriesName(series), series});
+    return choices;
+}
+
+std::vector<Choice<calc::PlateLaw>> PlateChoices()
+{
+    std::vector<Choice<calc::PlateLaw>> choices;
+    for (const calc::PlateLaw law : calc::AllPlateLaws())
+        choices.push_back({calc::PlateLawKey(law), law});
+    return choices;
+}
+
+const Choice<calc::Fit> FitChoices[] = {{calc::FitKey(calc::Fit::Nearest), calc::Fit::Nearest},
+                                         {calc::FitKey(calc::Fit::Cover), calc::Fit::Cover}};
+constexpr Choice<calc::DialShape> ShapeChoices[] = {{"round", calc::DialShape::Round},
+                                                    {"linear", calc::DialShape::Linear}};
+constexpr Choice<calc::DialDirection> DirectionChoices[] = {{"cw", calc::DialDirection::Clockwise},
+                                                            {"ccw", calc::DialDirection::CounterClockwise}};
+
+template <class Value>
+std::string Placeholder(std::span<const Choice<Value>> choices)
+{
+    return Joined(KeysOf(choices), "|");
+}
+
+std::string ToleranceHelp()
+{
+    std::vector<std::string> tolerances;
+    for (const calc::Series series : calc::AllSeries())
+        tolerances.push_back(Number(calc::CustomaryTolerance(series)) + " для " + calc::SeriesName(series));
+    return "допуск конденсаторов, %, от 0 до 100 (не включая); по умолчанию " + Joined(tolerances, ", ");
+}
+
+std::string PlatesHelp()
+{
+    std::vector<std::string> laws;
+    for (const calc::PlateLaw law : calc::AllPlateLaws())
+        laws.push_back(std::string(calc::PlateLawKey(law)) + " — " + calc::PlateLawName(law) +
+                       (law == calc::PlateLaw::Slc ? " (по умолчанию)" : ""));
+    return "закон пластин переменного конденсатора: " + Joined(laws, ", ");
+}
+
+bool HasEnding(std::string_view path, std::string_view ending)
+{
+    if (path.size() < ending.size())
+        return false;
+    return std::equal(ending.begin(), ending.end(), path.end() - static_cast<std::ptrdiff_t>(ending.size()),
+                      [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b); });
+}
+
+const std::vector<Option> &Options()
+{
+    static const std::vector<Option> options = [] {
+        const std::vector<Choice<calc::Series>> series = SeriesChoices();
+        const std::vector<Choice<calc::PlateLaw>> plates = PlateChoices();
+        return std::vector<Option>{
+            {"--band", "", 2, "FMIN FMAX", "диапазон перестройки контура, кГц",
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 a.values.FreqMin = v[0];
+                 a.values.FreqMax = v[1];
+                 return std::string();
+             },
+             true, ""},
+            {"--cvar", "", 2, "CMIN CMAX", "емкость переменного конденсатора, пФ",
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 a.values.CMin = v[0];
+                 a.values.CMax = v[1];
+                 return std::string();
+             },
+             true, ""},
+            {"--cvar-table", "", 1, "FILE",
+             "переменный конденсатор по измерениям, вместо --cvar: в каждой строке поворот от 0 до 100 % "
+             "и емкость, пФ; комментарий после знака #",
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 a.capacitorTable = std::string(v[0]);
+                 return std::string();
+             },
+             false, "--cvar"},
+            {"--l1", "", 1, "L1", "индуктивность катушки L1, мкГн",
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 a.values.L1 = v[0];
+                 return std::string();
+             },
+             true, ""},
+            {"--c4", "", 1, "C4", "емкость контурного конденсатора С4, пФ",
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 a.values.C4 = v[0];
+                 return std::string();
+             },
+             true, ""},
+            {"--series", "", 1, Placeholder<calc::Series>(series),
+             std::string("ряд стандартных значений, по умолчанию ") + calc::SeriesName(calc::DefaultSeries),
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 const std::vector<Choice<calc::Series>> choices = SeriesChoices();
+                 const std::optional<calc::Series> chosen = Chosen<calc::Series>(choices, v[0]);
+                 if (!chosen)
+                     return Unknown<calc::Series>("неизвестный ряд", v[0], choices);
+                 a.series = *chosen;
+                 return std::string();
+             },
+             false, ""},
+            {"--tolerance", "", 1, "PERCENT", ToleranceHelp(),
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 a.values.tolerance = std::string(v[0]);
+                 return std::string();
+             },
+             false, ""},
+            {"--plates", "", 1, Placeholder<calc::PlateLaw>(plates), PlatesHelp(),
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 const std::vector<Choice<calc::PlateLaw>> choices = PlateChoices();
+                 const std::optional<calc::PlateLaw> chosen = Chosen<calc::PlateLaw>(choices, v[0]);
+                 if (!chosen)
+                     return Unknown<calc::PlateLaw>("неизвестный закон пластин", v[0], choices);
+                 a.plates = *chosen;
+                 return std::string();
+             },
+             false, ""},
+            {"--fit", "", 1, Placeholder<calc::Fit>(FitChoices),
+             "пара стандартных конденсаторов для шкалы и подстройки: nearest — ближайшая, cover — "
+             "перекрывающая диапазон; по умолчанию nearest",
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 const std::optional<calc::Fit> chosen = Chosen<calc::Fit>(FitChoices, v[0]);
+                 if (!chosen)
+                     return Unknown<calc::Fit>("неизвестный подбор пары", v[0], FitChoices);
+                 a.fit = *chosen;
+                 return std::string();
+             },
+             false, ""},
+            {"--json", "", 0, "", "результат одним объектом JSON",
+             [](Arguments &a, std::span<const std::string_view>) {
+                 a.json = true;
+                 return std::string();
+             },
+             false, ""},
+            {"--dial-file", "", 1, "FILE", "записать шкалу для печати в FILE, PDF или SVG по окончанию .pdf или .svg",
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 if (!HasEnding(v[0], ".pdf") && !HasEnding(v[0], ".svg"))
+                     return "файл шкалы " + Quoted(v[0]) + " должен оканчиваться на .pdf или .svg";
+                 a.dialFile = std::string(v[0]);
+                 return std::string();
+             },
+             false, ""},
+            {"--dial-shape", "", 1, Placeholder<calc::DialShape>(ShapeChoices),
+             "шкала круглая (round) или линейная (linear), по умолчанию round",
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 const std::optional<calc::DialShape> chosen = Chosen<calc::DialShape>(ShapeChoices, v[0]);
+                 if (!chosen)
+                     return Unknown<calc::DialShape>("неизвестная форма шкалы", v[0], ShapeChoices);
+                 a.dialShape = *chosen;
+                 return std::string();
+             },
+             false, ""},
+            {"--dial-size", "", 1, "MM",
+             "диаметр круглой или длина линейной шкалы, мм, от " + Number(calc::SmallestDialSize) + " до " +
+                 Number(calc::LargestDialSize) + "; по умолчанию " + Number(calc::DefaultRoundSize) + " и " +
+                 Number(calc::DefaultLinearSize),
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 a.values.dialSize = std::string(v[0]);
+                 return std::string();
+             },
+             false, ""},
+            {"--dial-angle", "", 1, "DEG",
+             "угол поворота круглой шкалы, градусы, от " + Number(calc::SmallestDialAngle) + " до " +
+                 Number(calc::LargestDialAngle) + "; по умолчанию " + Number(calc::DialOptions().angle),
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 a.values.dialAngle = std::string(v[0]);
+                 return std::string();
+             },
+             false, ""},
+            {"--dial-direction", "", 1, Placeholder<calc::DialDirection>(DirectionChoices),
+             "частота растет по часовой стрелке (cw) или против нее (ccw), по умолчанию cw",
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 const std::optional<calc::DialDirection> chosen =
+                     Chosen<calc::DialDirection>(DirectionChoices, v[0]);
+                 if (!chosen)
+                     return Unknown<calc::DialDirection>("неизвестное направление шкалы", v[0], DirectionChoices);
+                 a.dialDirection = *chosen;
+                 return std::string();
+             },
+             false, ""},
+            {"--help", "-h", 0, "", "эта справка",
+             [](Arguments &a, std::span<const std::string_view>) {
+                 a.action = Action::Help;
+                 return std::string();
+             },
+             false, ""},
+            {"--version", "-V", 0, "", "версия программы",
+             [](Arguments &a, std::span<const std::string_view>) {
+                 a.action = Action::Version;
+                 return std::string();
+             },
+             false, ""},
+        };
+    }();
+    return options;
+}
+
+const Option *Find(std::string_view name)
+{
+    const std::vector<Option> &options = Options();
+    const auto option = std::find_if(options.begin(), options.end(), [name](const Option &o) {
+        return o.name == name || (!o.shortName.empty() && o.shortName == name);
+    });
+    return option == options.end() ? nullptr : &*option;
+}
+
+// Words that stand where an option can: "--anything" and a dash before a letter. A dash before
+// a digit or a separator is a negative number (--c4 -5).
+bool LooksLikeOption(std::string_view word)
+{
+    if (word.substr(0, 2) == "--")
+        return true;
+    return word.size() > 1 && word[0] == '-' && ((word[1] >= 'a' && word[1] <= 'z') || (word[1] >= 'A' && word[1] <= 'Z'));
 }
 
 std::string ValuesWanted(const Option &option)
@@ -44,16 +310,59 @@ std::string ValuesWanted(const Option &option)
     case 1:
         return std::string(option.name) + " требует одного значения";
     default:
-        return std::string(option.name) + " требует двух значений";
+        return std::string(option.name) + " требует двух значений через пробел";
     }
 }
 
-std::optional<calc::Series> SeriesNamed(std::string_view name)
+std::string Usage(const Option &option)
 {
-    for (const calc::Series series : {calc::Series::E6, calc::Series::E12, calc::Series::E24})
-        if (name == calc::SeriesName(series))
-            return series;
-    return std::nullopt;
+    std::string usage(option.name);
+    if (!option.placeholder.empty())
+        usage += " " + option.placeholder;
+    return usage;
+}
+
+std::size_t Columns(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Words put on lines of at most Width columns, the first after `start`, the others indented to it.
+std::string Wrapped(const std::string &start, const std::vector<std::string> &words)
+{
+    const std::size_t indent = Columns(start);
+    std::string text = start;
+    std::size_t column = indent;
+    bool first = true;
+    for (const std::string &word : words) {
+        const std::size_t columns = Columns(word);
+        if (!first && column + 1 + columns > Width) {
+            text += "\n" + std::string(indent, ' ');
+            column = indent;
+            first = true;
+        }
+        if (!first) {
+            text += ' ';
+            ++column;
+        }
+        text += word;
+        column += columns;
+        first = false;
+    }
+    return text + "\n";
+}
+
+std::vector<std::string> Words(std::string_view text)
+{
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at)
+            words.emplace_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
 }
 
 } // namespace
@@ -61,75 +370,129 @@ std::optional<calc::Series> SeriesNamed(std::string_view name)
 Arguments ParseArguments(std::span<const std::string_view> arguments)
 {
     Arguments parsed;
-    const auto given = [arguments](std::string_view option) {
-        return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
+    const auto optionsEnd = std::find(arguments.begin(), arguments.end(), "--");
+    const std::span<const std::string_view> options(arguments.begin(), optionsEnd);
+    const auto given = [options](std::string_view a, std::string_view b) {
+        return std::find_if(options.begin(), options.end(), [&](std::string_view w) { return w == a || w == b; }) !=
+               options.end();
     };
-    if (given("--help")) {
+    if (given("--help", "-h")) {
         parsed.action = Action::Help;
         return parsed;
     }
-    if (given("--version")) {
+    if (given("--version", "-V")) {
         parsed.action = Action::Version;
         return parsed;
     }
 
-    std::vector<std::string_view> seen;
-    for (std::size_t i = 0; i < arguments.size();) {
-        const std::string_view name = arguments[i];
-        const auto option = std::find_if(Options.begin(), Options.end(), [&](const Option &o) { return o.name == name; });
-        if (option == Options.end()) {
-            parsed.usageError = IsOption(name) ? "неизвестный параметр " + Quoted(name)
-                                               : "значение " + Quoted(name) + " без параметра";
+    std::vector<const Option *> seen;
+    const auto isSeen = [&seen](std::string_view name) {
+        return std::any_of(seen.begin(), seen.end(), [name](const Option *o) { return o->name == name; });
+    };
+    for (std::size_t i = 0; i < options.size();) {
+        const std::string_view word = options[i];
+        const std::size_t equals = word.substr(0, 2) == "--" ? word.find('=') : std::string_view::npos;
+        const std::string_view name = word.substr(0, equals);
+        const Option *option = Find(name);
+        if (!option) {
+            parsed.usageError = LooksLikeOption(word) ? "неизвестный параметр " + Quoted(name)
+                                                      : "лишний аргумент " + Quoted(word);
             return parsed;
         }
-        if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
-            parsed.usageError = "параметр " + Quoted(name) + " задан дважды";
+        if (isSeen(option->name)) {
+            parsed.usageError = "параметр " + Quoted(option->name) + " задан дважды";
             return parsed;
         }
-        seen.push_back(name);
+        seen.push_back(option);
 
-        std::size_t end = i + 1;
-        while (end < arguments.size() && !IsOption(arguments[end]))
-            ++end;
-        const std::span<const std::string_view> values = arguments.subspan(i + 1, end - i - 1);
-        if (values.size() != option->values) {
-            parsed.usageError = ValuesWanted(*option);
-            return parsed;
-        }
-        i = end;
-
-        const auto text = [&](std::size_t n) { return std::string(values[n]); };
-        if (name == "--band") {
-            parsed.values.FreqMin = text(0);
-            parsed.values.FreqMax = text(1);
-        } else if (name == "--cvar") {
-            parsed.values.CMin = text(0);
-            parsed.values.CMax = text(1);
-        } else if (name == "--l1") {
-            parsed.values.L1 = text(0);
-        } else if (name == "--c4") {
-            parsed.values.C4 = text(0);
-        } else if (name == "--series") {
-            const std::optional<calc::Series> series = SeriesNamed(values[0]);
-            if (!series) {
-                parsed.usageError = "неизвестный ряд " + Quoted(values[0]) + ", есть E6, E12 и E24";
+        std::vector<std::string_view> values;
+        ++i;
+        if (equals != std::string_view::npos) {
+            if (option->values != 1) {
+                parsed.usageError = ValuesWanted(*option);
                 return parsed;
             }
-            parsed.series = *series;
-        } else if (name == "--tolerance") {
-            parsed.values.tolerance = text(0);
+            values.push_back(word.substr(equals + 1));
         } else {
-            parsed.json = true;
+            while (values.size() < option->values && i < options.size() && !LooksLikeOption(options[i]))
+                values.push_back(options[i++]);
+            if (values.size() < option->values) {
+                parsed.usageError = ValuesWanted(*option);
+                return parsed;
+            }
         }
+        parsed.usageError = option->store(parsed, values);
+        if (!parsed.usageError.empty())
+            return parsed;
+    }
+    if (optionsEnd != arguments.end() && optionsEnd + 1 != arguments.end()) {
+        parsed.usageError = "лишний аргумент " + Quoted(optionsEnd[1]);
+        return parsed;
     }
 
-    for (const std::string_view name : Required) {
-        if (std::find(seen.begin(), seen.end(), name) == seen.end()) {
-            parsed.usageError = "не задан параметр " + std::string(name);
-            return parsed;
-        }
+    if (isSeen("--cvar") && isSeen("--cvar-table")) {
+        parsed.usageError = "--cvar и --cvar-table не задаются вместе";
+        return parsed;
+    }
+    if (isSeen("--plates") && isSeen("--cvar-table")) {
+        parsed.usageError = "--plates не задается с --cvar-table: емкость по повороту дает таблица";
+        return parsed;
+    }
+    if (isSeen("--dial-angle") && parsed.dialShape != calc::DialShape::Round) {
+        parsed.usageError = "--dial-angle задается только для круглой шкалы";
+        return parsed;
+    }
+    for (const Option &option : Options()) {
+        if (!option.required || isSeen(option.name))
+            continue;
+        const auto instead = std::find_if(Options().begin(), Options().end(),
+                                          [&](const Option &o) { return o.insteadOf == option.name; });
+        if (instead != Options().end() && isSeen(instead->name))
+            continue;
+        parsed.usageError = "не задан параметр " + std::string(option.name) +
+                            (instead != Options().end() ? " или " + std::string(instead->name) : "");
+        return parsed;
     }
     return parsed;
+}
+
+std::string Synopsis()
+{
+    std::vector<std::string> words; // an option with its values is never broken across lines
+    const auto append = [&words](const std::string &usage) { words.push_back(usage); };
+    for (const Option &option : Options()) {
+        if (!option.insteadOf.empty() || !option.shortName.empty())
+            continue; // said with the option it replaces; help and version have lines of their own
+        const auto instead = std::find_if(Options().begin(), Options().end(),
+                                          [&](const Option &o) { return o.insteadOf == option.name; });
+        if (instead != Options().end())
+            append((option.required ? "(" : "[") + Usage(option) + "|" + Usage(*instead) +
+                   (option.required ? ")" : "]"));
+        else
+            append(option.required ? Usage(option) : "[" + Usage(option) + "]");
+    }
+    std::string synopsis = Wrapped(std::string(UsageStart) + std::string(Program) + " ", words);
+    std::vector<std::string> others;
+    for (const Option &option : Options())
+        if (!option.shortName.empty())
+            others.push_back(std::string(option.shortName) + "|" + std::string(option.name));
+    return synopsis + Wrapped(std::string(Columns(UsageStart), ' ') + std::string(Program) + " ",
+                              {Joined(others, " | ")});
+}
+
+std::string OptionsHelp()
+{
+    std::string help;
+    for (const Option &option : Options()) {
+        std::string start = "  " + (option.shortName.empty() ? "" : std::string(option.shortName) + ", ") + Usage(option);
+        if (Columns(start) + 2 > HelpColumn) {
+            help += start + "\n";
+            start.clear();
+        }
+        start.append(HelpColumn - Columns(start), ' ');
+        help += Wrapped(start, Words(option.help));
+    }
+    return help;
 }
 
 } // namespace cli

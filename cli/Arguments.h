@@ -1,6 +1,8 @@
 #pragma once
 
+#include "calc/DialGeometry.h"
 #include "calc/PartsAnalysis.h"
+#include "calc/PlateLaw.h"
 
 #include <optional>
 #include <span>
@@ -16,17 +18,31 @@ enum class Action { Run, Help, Version };
 struct ValueTexts {
     std::string FreqMin, FreqMax, CMin, CMax, L1, C4;
     std::optional<std::string> tolerance;
+    std::optional<std::string> dialSize, dialAngle;
 };
 
 struct Arguments {
     Action action = Action::Run;
     ValueTexts values;
-    calc::Series series = calc::Series::E12;
+    std::optional<std::string> capacitorTable; // a file in place of --cvar
+    calc::Series series = calc::DefaultSeries;
+    calc::PlateLaw plates = calc::PlateLaw::Slc;
+    calc::Fit fit = calc::Fit::Nearest;
     bool json = false;
-    std::string usageError; // one line; empty when the line is valid
+    std::optional<std::string> dialFile;
+    calc::DialShape dialShape = calc::DialShape::Round;
+    calc::DialDirection dialDirection = calc::DialDirection::Clockwise;
+    std::string usageError; // one line, typed values in it as Echo shows them; empty when the line is valid
 };
 
-// The arguments after the program's name. --help and --version win over everything else.
+// The arguments after the program's name, in GNU style: "--option value" or "--option=value"
+// for the options of one value, "-h" and "-V", "--" ending the options. --help and --version
+// win over everything else before a "--".
 Arguments ParseArguments(std::span<const std::string_view> arguments);
+
+// The usage lines, within 80 columns, each ending in a newline.
+std::string Synopsis();
+// One line or more for every option, within 80 columns, each ending in a newline.
+std::string OptionsHelp();
 
 } // namespace cli

@@ -1,14 +1,20 @@
 #include "cli/Tool.h"
 
+#include "calc/CapacitorTable.h"
 #include "calc/Failure.h"
 #include "calc/NumericField.h"
 #include "calc/PartsAnalysis.h"
 #include "calc/PartsReport.h"
+#include "calc/PlateLaw.h"
 #include "calc/TuningSolver.h"
 #include "cli/Arguments.h"
+#include "cli/Echo.h"
 
 #include "Version.h"
 
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -17,56 +23,184 @@ namespace {
 
 constexpr const char *Program = "tuner-calc";
 constexpr double ToleranceBelow = 100; // percent: a part of no capacitance at the low corner
-
-// The usage lines, in a usage error and at the head of the help.
-constexpr const char *Synopsis =
-    "Использование: tuner-calc --band FMIN FMAX --cvar CMIN CMAX --l1 L1 --c4 C4\n"
-    "                          [--series E6|E12|E24] [--tolerance PERCENT] [--json]\n";
+// No measured capacitor's table comes near this; a larger file is something else.
+constexpr std::size_t LargestTable = 1 << 20;
 
 constexpr const char *MoreHelp = "Подробнее: tuner-calc --help\n";
 
 constexpr const char *HelpTitle =
     "tuner-calc — расчет узла настройки ГПД: емкости C1 и C2, допустимая\n"
-    "индуктивность L1, ближайшие стандартные конденсаторы с их допуском и шкала.\n"
+    "индуктивность L1, стандартные конденсаторы с их допуском, подстройка,\n"
+    "шкала и ее отметки, шкала для печати.\n"
     "\n";
 
-constexpr const char *HelpOptions =
+constexpr const char *HelpEnd =
     "\n"
-    "  --band FMIN FMAX     диапазон перестройки контура, кГц\n"
-    "  --cvar CMIN CMAX     емкость переменного конденсатора, пФ\n"
-    "  --l1 L1              индуктивность катушки L1, мкГн\n"
-    "  --c4 C4              емкость контурного конденсатора С4, пФ\n"
-    "  --series E6|E12|E24  ряд стандартных значений, по умолчанию E12\n"
-    "  --tolerance PERCENT  допуск конденсаторов, %, от 0 до 100 (не включая);\n"
-    "                       по умолчанию 20 для E6, 10 для E12, 5 для E24\n"
-    "  --json               результат одним объектом JSON\n"
-    "  --help               эта справка\n"
-    "  --version            версия программы\n"
-    "\n"
-    "Числа пишутся с запятой или с точкой. Код выхода: 0 — расчет выполнен,\n"
-    "1 — число не прочитано или расчет не удался, 2 — неверный вызов.\n";
+    "Числа пишутся с запятой или с точкой; отчет пишет их с десятичным знаком\n"
+    "LC_NUMERIC. Код выхода: 0 — расчет выполнен, 1 — число или файл не прочитаны,\n"
+    "емкость отрицательна или расчет не удался, 2 — неверный вызов.\n";
+
+// Every line on err goes through here: typed values in it cut and made printable.
+class Messages {
+public:
+    Messages(std::ostream &err, std::span<const std::string_view> typed) : err(err), typed(typed) {}
+
+    void Say(const std::string &text) const { err << Program << ": " << Shown(text, typed) << '\n'; }
+    int Usage(const std::string &reason) const
+    {
+        Say(reason);
+        err << Synopsis() << MoreHelp;
+        return WrongUsage;
+    }
+
+private:
+    std::ostream &err;
+    std::span<const std::string_view> typed;
+};
 
 // Either mark reads as the decimal separator; the conversion and its messages are the window's.
-double Value(const std::string &text)
+double Value(const std::string &text) { return calc::TextToValue(text, text.find(',') != std::string::npos ? ',' : '.'); }
+
+std::optional<double> ValueIfGiven(const std::optional<std::string> &text)
 {
-    return calc::TextToValue(text, text.find(',') != std::string::npos ? ',' : '.');
+    return text ? std::optional<double>(Value(*text)) : std::nullopt;
 }
 
-int UsageError(std::ostream &err, const std::string &reason)
+std::string TableText(const std::string &path)
 {
-    err << Program << ": " << reason << '\n' << Synopsis << MoreHelp;
-    return WrongUsage;
+    const std::string named = "--cvar-table «" + path + "»: ";
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw calc::Failure(named + "это каталог, а не файл");
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw calc::Failure(named + (std::filesystem::exists(path, error) ? "файл не открывается" : "нет такого файла"));
+    std::string text(LargestTable + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad())
+        throw calc::Failure(named + "файл не читается");
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > LargestTable)
+        throw calc::Failure(named + "файл больше 1 МБ, это не таблица конденсатора");
+    return text;
+}
+
+calc::PlateCurve Capacitor(const Arguments &parsed, const calc::TuningInputs &inputs)
+{
+    if (!parsed.capacitorTable)
+        return calc::CurveOf(parsed.plates, inputs.CMin, inputs.CMax);
+    const std::string text = TableText(*parsed.capacitorTable);
+    try {
+        return calc::ParseCapacitorTable(text);
+    } catch (const calc::Failure &failure) {
+        throw calc::Failure("--cvar-table «" + *parsed.capacitorTable + "»: " + failure.Message());
+    }
+}
+
+// A capacitance below zero describes no part: the analysis would offer parts for a tank that cannot exist.
+std::optional<std::string> NegativeCapacitance(const calc::TuningInputs &in, bool fromTable)
+{
+    const std::string_view capacitor = fromTable ? "--cvar-table" : "--cvar";
+    if (in.CMin < 0 || in.CMax < 0)
+        return std::string("емкость переменного конденсатора ") + std::string(capacitor) +
+               " не может быть отрицательной";
+    if (in.C4 < 0)
+        return std::string("емкость C4 в --c4 не может быть отрицательной");
+    return std::nullopt;
+}
+
+// Said after the solver's own message, which stays as the window shows it.
+void SayWhatIsReversed(const Messages &messages, const Arguments &parsed, const calc::TuningInputs &in)
+{
+    if (in.FreqMin > in.FreqMax)
+        messages.Say("диапазон --band задан наоборот: нижняя граница «" + parsed.values.FreqMin +
+                     "» выше верхней «" + parsed.values.FreqMax + "»");
+    if (in.CMin > in.CMax && !parsed.capacitorTable)
+        messages.Say("емкости --cvar заданы наоборот: наименьшая «" + parsed.values.CMin + "» больше наибольшей «" +
+                     parsed.values.CMax + "»");
+}
+
+// The numbers as typed, converted; throws the conversion's failure. With a capacitor's file,
+// CMin and CMax wait for the file.
+struct Numbers {
+    calc::TuningInputs inputs;
+    std::optional<double> tolerance;
+    calc::DialOptions dial;
+};
+
+Numbers Converted(const Arguments &parsed)
+{
+    const ValueTexts &v = parsed.values;
+    Numbers numbers;
+    calc::TuningInputs &in = numbers.inputs;
+    in.FreqMin = Value(v.FreqMin);
+    in.FreqMax = Value(v.FreqMax);
+    if (!parsed.capacitorTable) {
+        in.CMin = Value(v.CMin);
+        in.CMax = Value(v.CMax);
+    }
+    in.L1 = Value(v.L1);
+    in.C4 = Value(v.C4);
+    numbers.tolerance = ValueIfGiven(v.tolerance);
+    if (numbers.tolerance)
+        *numbers.tolerance += 0.0; // −0 is 0
+    numbers.dial.shape = parsed.dialShape;
+    numbers.dial.size = ValueIfGiven(v.dialSize);
+    if (v.dialAngle)
+        numbers.dial.angle = Value(*v.dialAngle);
+    numbers.dial.direction = parsed.dialDirection;
+    return numbers;
+}
+
+std::string Between(double low, double high)
+{
+    return "от " + calc::NumberText(low, calc::Quantity::Entered, ',') + " до " +
+           calc::NumberText(high, calc::Quantity::Entered, ',');
+}
+
+// A number beyond what its option takes is wrong usage, as a wrong word is.
+std::optional<std::string> OutOfRange(const Numbers &numbers)
+{
+    if (numbers.tolerance && !(*numbers.tolerance >= 0 && *numbers.tolerance < ToleranceBelow))
+        return "допуск --tolerance должен быть от 0 до 100 %, не включая 100";
+    const calc::DialOptions &dial = numbers.dial;
+    if (dial.size && !(*dial.size >= calc::SmallestDialSize && *dial.size <= calc::LargestDialSize))
+        return "размер шкалы --dial-size должен быть " + Between(calc::SmallestDialSize, calc::LargestDialSize) + " мм";
+    if (!(dial.angle >= calc::SmallestDialAngle && dial.angle <= calc::LargestDialAngle))
+        return "угол шкалы --dial-angle должен быть " + Between(calc::SmallestDialAngle, calc::LargestDialAngle) +
+               " градусов";
+    return std::nullopt;
+}
+
+// What to analyse: the capacitor from its file or its law. Completes the inputs with a file's
+// ends; throws Failure for a file that cannot be read, a negative capacitance, or a law the
+// capacitor's ends do not allow.
+calc::PartsRequest RequestFor(const Arguments &parsed, calc::TuningInputs &inputs, std::optional<double> tolerance)
+{
+    calc::PartsRequest request(parsed.series, tolerance, std::nullopt, parsed.fit);
+    if (parsed.capacitorTable) {
+        request.capacitor = Capacitor(parsed, inputs);
+        inputs.CMin = request.capacitor->CMin;
+        inputs.CMax = request.capacitor->CMax;
+    }
+    if (const std::optional<std::string> negative = NegativeCapacitance(inputs, parsed.capacitorTable.has_value()))
+        throw calc::Failure(*negative);
+    if (!request.capacitor)
+        request.capacitor = Capacitor(parsed, inputs);
+    return request;
 }
 
 } // namespace
 
-int RunTool(std::span<const std::string_view> arguments, std::ostream &out, std::ostream &err)
+int RunTool(std::span<const std::string_view> arguments, std::ostream &out, std::ostream &err,
+            const DialWriter &writeDial, char reportSeparator)
 {
+    const Messages messages(err, arguments);
     const Arguments parsed = ParseArguments(arguments);
     if (!parsed.usageError.empty())
-        return UsageError(err, parsed.usageError);
+        return messages.Usage(parsed.usageError);
     if (parsed.action == Action::Help) {
-        out << HelpTitle << Synopsis << HelpOptions;
+        out << HelpTitle << Synopsis() << "\n" << OptionsHelp() << HelpEnd;
         return Success;
     }
     if (parsed.action == Action::Version) {
@@ -74,23 +208,33 @@ int RunTool(std::span<const std::string_view> arguments, std::ostream &out, std:
         return Success;
     }
 
-    // The square root's own report goes where the window shows its box: before the failure.
-    const calc::MathErrorReporter reporting = [&err](const std::string &text) { err << Program << ": " << text << '\n'; };
     try {
-        const ValueTexts &v = parsed.values;
-        const calc::TuningInputs inputs{Value(v.FreqMin), Value(v.FreqMax), Value(v.CMin),
-                                        Value(v.CMax),    Value(v.L1),      Value(v.C4)};
-        std::optional<double> tolerance;
-        if (v.tolerance) {
-            tolerance = Value(*v.tolerance);
-            if (!(*tolerance >= 0 && *tolerance < ToleranceBelow))
-                return UsageError(err, "допуск --tolerance должен быть от 0 до 100 %, не включая 100");
+        Numbers numbers = Converted(parsed);
+        if (const std::optional<std::string> reason = OutOfRange(numbers))
+            return messages.Usage(*reason);
+        const calc::PartsRequest request = RequestFor(parsed, numbers.inputs, numbers.tolerance);
+
+        calc::PartsAnalysis analysis;
+        try {
+            analysis = calc::AnalyseParts(numbers.inputs, request,
+                                          [&messages](const std::string &text) { messages.Say(text); });
+        } catch (const calc::Failure &failure) {
+            messages.Say(calc::WithFinalPeriod(failure.Message()));
+            SayWhatIsReversed(messages, parsed, numbers.inputs);
+            return Failed;
         }
-        const calc::PartsAnalysis analysis = calc::AnalyseParts(inputs, {parsed.series, tolerance}, reporting);
-        out << (parsed.json ? calc::PartsReportJson(analysis) : calc::PartsReportText(analysis));
+
+        // The page first: where it fails, nothing is reported as done.
+        if (parsed.dialFile) {
+            if (!writeDial)
+                throw calc::Failure("этот tuner-calc собран без Qt и шкалу в файл не записывает");
+            writeDial(analysis, numbers.dial, *parsed.dialFile);
+        }
+        out << (parsed.json ? calc::PartsReportJson(analysis, numbers.dial)
+                            : calc::PartsReportText(analysis, reportSeparator));
         return Success;
     } catch (const calc::Failure &failure) {
-        err << Program << ": " << calc::WithFinalPeriod(failure.Message()) << '\n';
+        messages.Say(calc::WithFinalPeriod(failure.Message()));
         return Failed;
     }
 }

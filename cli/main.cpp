@@ -1,13 +1,40 @@
 #include "cli/Tool.h"
 
+#if TUNER_DIAL_PRINT
+#include "print/DialPage.h"
+#endif
+
+#include <clocale>
+#include <cstring>
 #include <iostream>
 #include <string_view>
 #include <vector>
 
+namespace {
+
+// The report's decimal mark: LC_NUMERIC's where it is "," or ".", else ".". Only this is read
+// from the locale; the language stays Russian and the JSON unchanged.
+char ReportSeparator()
+{
+    if (!std::setlocale(LC_NUMERIC, ""))
+        return '.';
+    const char *point = std::localeconv()->decimal_point;
+    const char separator = point && std::strcmp(point, ",") == 0 ? ',' : '.';
+    std::setlocale(LC_NUMERIC, "C");
+    return separator;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const int status = cli::RunTool(arguments, std::cout, std::cerr);
+#if TUNER_DIAL_PRINT
+    const cli::DialWriter writeDial = print::WriteDialPage;
+#else
+    const cli::DialWriter writeDial;
+#endif
+    const int status = cli::RunTool(arguments, std::cout, std::cerr, writeDial, ReportSeparator());
     // A report that could not be written is no success.
     if (!std::cout.flush()) {
         std::cerr << "tuner-calc: не удалось вывести результат\n";

@@ -1,10 +1,11 @@
 // tuner-calc and the parts analysis under any input. The first byte picks what the rest is:
 // a command line (arguments split at NUL bytes), or six doubles with a series and tolerance
-// for the analysis itself.
+// for the analysis itself, with a plate law, a fit and the report's options.
 //
 // The command line ends in 0 with a report and no message, in 1 with nothing on stdout and
-// the window's message (after at most one square-root report), or in 2 with a one-line
-// reason and the usage. The analysis fails exactly as the solver does, calls the reporter no
+// the window's message (after at most one square-root report) or the tool's own, or in 2 with
+// a one-line reason and the usage; whatever was typed, every message is printable text
+// within a bounded length. The analysis fails exactly as the solver does, calls the reporter no
 // more often, and never fails where the solver succeeds; its standard pair is the series'
 // neighbours of the ideal values, and for parts that exist (positive frequencies and coil,
 // capacitances not negative) its spread holds the pair's band, its dial has a frequency at
@@ -13,6 +14,8 @@
 #include "calc/PartsAnalysis.h"
 #include "calc/PartsReport.h"
 #include "calc/TuningSolver.h"
+#include "cli/Arguments.h"
+#include "cli/Echo.h"
 #include "cli/Tool.h"
 
 #include <algorithm>
@@ -40,10 +43,6 @@ namespace {
 // --- the command line ---
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
-bool EndsWith(std::string_view text, std::string_view end)
-{
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
 
 std::size_t Columns(std::string_view line)
 {
@@ -157,6 +156,41 @@ private:
     int depth = 0;
 };
 
+// Valid UTF-8 with no control but the line ends, no C1 control and no bidi formatting character.
+bool Printable(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                                                 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000))
+            return false;
+        if ((code < 0x20 && code != '\n') || (code >= 0x7F && code < 0xA0) || code == 0x61C || code == 0x200E ||
+            code == 0x200F || (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// A typed value is shown at most EchoLimit characters long, so no message line gets much longer.
+constexpr std::size_t LongestMessageLine = 3 * cli::EchoLimit;
+
+bool IsCyrillicStart(std::string_view text)
+{
+    return text.size() >= 2 && (static_cast<unsigned char>(text[0]) == 0xD0 || static_cast<unsigned char>(text[0]) == 0xD1);
+}
+
 void FuzzCommandLine(const std::uint8_t *data, std::size_t size)
 {
     std::vector<std::string_view> arguments;
@@ -166,14 +200,24 @@ void FuzzCommandLine(const std::uint8_t *data, std::size_t size)
         arguments.push_back(all.substr(begin, end - begin));
         begin = end + 1;
     }
+    // A capacitor's file is read from the path given: a fuzzer must not read the machine's files.
+    if (std::any_of(arguments.begin(), arguments.end(),
+                    [](std::string_view a) { return StartsWith(a, "--cvar-t") || StartsWith(a, "--cvar-table"); }))
+        return;
     std::string detail;
     for (const std::string_view argument : arguments)
         detail.append("[").append(argument).append("]");
 
     std::ostringstream out, err;
-    const int status = cli::RunTool(arguments, out, err);
+    const int status = cli::RunTool(arguments, out, err, {}, size > 0 && (data[0] & 2) ? ',' : '.');
     const std::string o = out.str(), e = err.str();
     const std::string prefix = "tuner-calc: ";
+    if (!Printable(e))
+        Violation("unprintable message", e + " | " + detail);
+    std::istringstream errLines(e);
+    for (std::string line; std::getline(errLines, line);)
+        if (Columns(line) > LongestMessageLine)
+            Violation("message line beyond its bound", detail);
     switch (status) {
     case cli::Success:
         if (!e.empty() || o.empty() || o.back() != '\n')
@@ -186,19 +230,27 @@ void FuzzCommandLine(const std::uint8_t *data, std::size_t size)
     case cli::Failed: {
         if (!o.empty())
             Violation("output beside a failure", detail);
-        std::string_view message(e);
-        const std::string sqrt = prefix + calc::message::SqrtDomain + "\n";
-        if (StartsWith(message, sqrt))
-            message.remove_prefix(sqrt.size());
-        if (!StartsWith(message, prefix) || !EndsWith(message, ".\n"))
-            Violation("failure message without its frame or period", e + " | " + detail);
-        message = message.substr(prefix.size(), message.size() - prefix.size() - 2);
-        bool known = message == calc::message::DivisionByZero || message == calc::message::Overflow ||
-                     message == calc::message::InvalidOperation;
-        for (const std::string_view argument : arguments)
-            known = known || message == "'" + std::string(argument) + "' is not a valid floating point value";
-        if (!known)
-            Violation("unknown failure message", e + " | " + detail);
+        std::istringstream lines(e);
+        for (std::string line; std::getline(lines, line);) {
+            if (!StartsWith(line, prefix))
+                Violation("failure message without its frame", e + " | " + detail);
+            const std::string_view message = std::string_view(line).substr(prefix.size());
+            bool known = message == calc::message::SqrtDomain || IsCyrillicStart(message);
+            for (const char *window : {calc::message::DivisionByZero, calc::message::Overflow,
+                                       calc::message::InvalidOperation})
+                known = known || message == std::string(window) + ".";
+            for (std::string_view argument : arguments) {
+                // A value given as --option=value is its text after the "=".
+                if (StartsWith(argument, "--") && argument.find('=') != std::string_view::npos)
+                    known = known || message == "'" + cli::Echo(argument.substr(argument.find('=') + 1)) +
+                                                     "' is not a valid floating point value.";
+                known = known || message == "'" + cli::Echo(argument) + "' is not a valid floating point value.";
+            }
+            if (!known)
+                Violation("unknown failure message", e + " | " + detail);
+        }
+        if (e.empty())
+            Violation("failure without a message", detail);
         break;
     }
     case cli::WrongUsage: {
@@ -206,8 +258,7 @@ void FuzzCommandLine(const std::uint8_t *data, std::size_t size)
             Violation("output beside a usage error", detail);
         const std::size_t reasonEnd = e.find('\n');
         if (!StartsWith(e, prefix) || reasonEnd == std::string::npos ||
-            !StartsWith(std::string_view(e).substr(reasonEnd + 1), "Использование: tuner-calc ") ||
-            !EndsWith(e, "Подробнее: tuner-calc --help\n") || std::count(e.begin(), e.end(), '\n') != 4)
+            e.substr(reasonEnd + 1) != cli::Synopsis() + "Подробнее: tuner-calc --help\n")
             Violation("usage error not one reason line and the usage", e + " | " + detail);
         break;
     }
@@ -219,8 +270,6 @@ void FuzzCommandLine(const std::uint8_t *data, std::size_t size)
 // --- the analysis ---
 
 constexpr std::size_t BytesPerValue = 9;
-
-int reports = 0;
 
 // As the solver fuzzer reads them: any finite bit pattern, a typed number, or an edge value.
 double ValueFrom(const std::uint8_t *bytes)
@@ -289,7 +338,8 @@ bool Within(double value, const calc::Interval &range)
     return range.Min - slack <= value && value <= range.Max + slack;
 }
 
-void CheckAnalysis(const calc::PartsAnalysis &a, calc::Series series, const std::string &detail)
+void CheckAnalysis(const calc::PartsAnalysis &a, calc::Series series, char separator, const calc::DialOptions &dial,
+                   const std::string &detail)
 {
     const calc::TuningInputs &in = a.inputs;
     if (a.dial.size() != 11)
@@ -308,6 +358,17 @@ void CheckAnalysis(const calc::PartsAnalysis &a, calc::Series series, const std:
         for (const calc::DialRow &row : a.dial)
             if (!row.ideal || std::isnan(*row.ideal) || (row.standard && std::isnan(*row.standard)))
                 Violation("no resonance on the dial of parts that exist", detail);
+    if (!(a.ideal.C1 > 0 && a.ideal.C2 >= 0))
+        for (const calc::DialRow &row : a.dial)
+            if (row.ideal)
+                Violation("a dial for an ideal pair that is no real part", detail);
+    if (a.C2Negative != (a.ideal.C1 >= 0 && a.ideal.C2 < 0))
+        Violation("C2Negative not what the ideal pair says", detail);
+    for (std::size_t i = 0; i < a.marks.size(); ++i)
+        if (!(a.marks[i].rotation >= 0 && a.marks[i].rotation <= 1) || (i > 0 && !(a.marks[i - 1].kHz < a.marks[i].kHz)))
+            Violation("marks not rising within the travel", detail);
+    if (a.trim && a.trim->C2Fixed && a.trim->C2Range && !(*a.trim->C2Fixed <= a.trim->C2Range->Min))
+        Violation("the trim's fixed part above its range", detail);
     // Min may round to 0 beneath the smallest double: every L1 that can be entered is above it.
     if (a.allowedL1 && Exists(in) && !(a.allowedL1->Min >= 0 && a.allowedL1->Min < a.allowedL1->Max))
         Violation("allowed L1 not an interval of positive values", detail);
@@ -321,29 +382,42 @@ void CheckAnalysis(const calc::PartsAnalysis &a, calc::Series series, const std:
         if ((inside && !positive) || (outside && positive))
             Violation("allowed L1 disagrees with the solver", detail);
     }
-    CheckLines(calc::PartsReportText(a), detail);
-    const std::string json = calc::PartsReportJson(a);
+    CheckLines(calc::PartsReportText(a, separator), detail);
+    const std::string json = calc::PartsReportJson(a, dial);
     if (!JsonChecker(json).Valid())
         Violation("malformed JSON", json + " | " + detail);
 }
 
 void FuzzAnalysis(const std::uint8_t *data, std::size_t size)
 {
-    if (size < 6 * BytesPerValue + 2)
+    if (size < 6 * BytesPerValue + 3)
         return;
     calc::TuningInputs in{ValueFrom(data), ValueFrom(data + 9), ValueFrom(data + 18), ValueFrom(data + 27),
                           ValueFrom(data + 36), ValueFrom(data + 45)};
-    const calc::Series series = std::array{calc::Series::E6, calc::Series::E12, calc::Series::E24}[data[54] % 3];
-    const std::optional<double> tolerance =
-        data[55] < 128 ? std::nullopt : std::optional<double>((data[55] - 128) * 0.78125); // 0 … 99.2 %
-    const std::string detail = Describe(in);
+    calc::PartsRequest request;
+    request.series = calc::AllSeries()[data[54] % calc::AllSeries().size()];
+    if (data[55] >= 128)
+        request.tolerancePercent = (data[55] - 128) * 0.78125; // 0 … 99.2 %
+    const std::uint8_t choices = data[56];
+    request.fit = choices & 1 ? calc::Fit::Cover : calc::Fit::Nearest;
+    const calc::PlateLaw law = calc::AllPlateLaws()[(choices >> 1) % calc::AllPlateLaws().size()];
+    const char separator = choices & 8 ? ',' : '.';
+    calc::DialOptions dial;
+    dial.shape = choices & 16 ? calc::DialShape::Linear : calc::DialShape::Round;
+    dial.direction = choices & 32 ? calc::DialDirection::CounterClockwise : calc::DialDirection::Clockwise;
+    const std::string detail = Describe(in) + " " + calc::PlateLawKey(law);
+    try {
+        request.capacitor = calc::CurveOf(law, in.CMin, in.CMax);
+    } catch (const calc::Failure &) {
+        // slf and log refuse ends not above 0, as the command line then does: the analysis gets slc
+    }
 
-    const calc::MathErrorReporter counting = [](const std::string &) { ++reports; };
-    reports = 0;
+    int reports = 0;
+    const calc::MathErrorReporter count = [&reports](const std::string &) { ++reports; };
     std::string solverFailure;
     calc::TuningResult solved;
     try {
-        solved = calc::SolveTuningUnit(in, counting);
+        solved = calc::SolveTuningUnit(in, count);
     } catch (const calc::Failure &failure) {
         solverFailure = failure.Message();
     }
@@ -351,13 +425,13 @@ void FuzzAnalysis(const std::uint8_t *data, std::size_t size)
 
     reports = 0;
     try {
-        const calc::PartsAnalysis analysis = calc::AnalyseParts(in, {series, tolerance}, counting);
+        const calc::PartsAnalysis analysis = calc::AnalyseParts(in, request, count);
         if (!solverFailure.empty())
             Violation("analysis succeeds where the solver fails", detail);
         if (std::memcmp(&analysis.ideal.C1, &solved.C1, sizeof solved.C1) != 0 ||
             std::memcmp(&analysis.ideal.C2, &solved.C2, sizeof solved.C2) != 0)
             Violation("ideal values not the solver's", detail);
-        CheckAnalysis(analysis, series, detail);
+        CheckAnalysis(analysis, request.series, separator, dial, detail);
     } catch (const calc::Failure &failure) {
         const std::string &message = failure.Message();
         if (!solverFailure.empty() && message != solverFailure)
@@ -378,10 +452,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size == 0)
         return 0;
-    if (data[0] & 1) {
+    if (data[0] & 1)
         FuzzAnalysis(data + 1, size - 1);
-    } else {
+    else
         FuzzCommandLine(data + 1, size - 1);
-    }
     return 0;
 }

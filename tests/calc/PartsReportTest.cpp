@@ -1,4 +1,5 @@
 // The report as a person reads it at 80 columns, and the JSON as a program reads it.
+#include "calc/Messages.h"
 #include "calc/PartsAnalysis.h"
 #include "calc/PartsReport.h"
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -16,10 +18,12 @@
 
 namespace {
 
+using calc::Quantity;
 using calc::Series;
 using calc::TuningInputs;
 
 constexpr TuningInputs Example{500, 600, 10, 365, 200, 100};
+constexpr TuningInputs NegativeC2{5000, 5500, 10, 120, 20, 50};
 
 std::vector<std::string> LinesOf(const std::string &text)
 {
@@ -28,6 +32,11 @@ std::vector<std::string> LinesOf(const std::string &text)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+bool Has(const std::vector<std::string> &lines, const std::string &line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 // Terminal columns: UTF-8 continuation bytes take none.
@@ -42,7 +51,7 @@ std::size_t Columns(const std::string &text)
 // The column just after the n-th number on the line (1-based).
 std::size_t EndOfNumber(const std::string &line, int n)
 {
-    static const std::regex number("-?[0-9]+(,[0-9]+)?(e[-+][0-9]+)?");
+    static const std::regex number("-?[0-9]+([,.][0-9]+)?(e[-+][0-9]+)?");
     auto it = std::sregex_iterator(line.begin(), line.end(), number);
     for (int i = 1; i < n && it != std::sregex_iterator(); ++i)
         ++it;
@@ -60,21 +69,70 @@ std::size_t IndexOf(const std::vector<std::string> &lines, const std::string &st
     return lines.size();
 }
 
+calc::PartsAnalysis Analysed(const TuningInputs &in, calc::PartsRequest request = {})
+{
+    return calc::AnalyseParts(in, request);
+}
+
+TEST(NumberText, EachQuantityItsOwnRounding)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        Quantity quantity;
+        char separator;
+        const char *text;
+    };
+    const Case cases[] = {
+        {982.76112332, Quantity::Capacitance, ',', "982,76"},
+        {982.76112332, Quantity::Capacitance, '.', "982.76"},
+        {-12.9249, Quantity::Capacitance, ',', "-12,92"},
+        {198.4616, Quantity::Inductance, ',', "198,462"},
+        {498.3190458, Quantity::Frequency, '.', "498.32"},
+        {2.2857, Quantity::Factor, ',', "2,29"},
+        {31.46, Quantity::Rotation, ',', "31,5"},
+        {0, Quantity::Frequency, ',', "0,00"},
+        {-0.0, Quantity::Inductance, '.', "0.000"},
+        {-0.0, Quantity::Entered, ',', "0"},
+        {12.5, Quantity::Entered, '.', "12.5"},
+        {0.1 + 0.2, Quantity::Entered, ',', "0,30000000000000004"},
+        {0.1 + 0.2, Quantity::Mark, ',', "0,3"},
+        {520.00000000001, Quantity::Mark, ',', "520"},
+        {3500.5, Quantity::Mark, ',', "3500,5"},
+        {1.25e7, Quantity::Frequency, ',', "1,250e+07"},
+        {0.001, Quantity::Frequency, '.', "1.000e-03"},
+        {nan, Quantity::Frequency, ',', "—"},
+        {inf, Quantity::Factor, ',', "∞"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(calc::NumberText(c.value, c.quantity, c.separator), c.text) << c.value;
+}
+
 TEST(PartsReportText, WorkedExample)
 {
-    const std::string text = calc::PartsReportText(calc::AnalyseParts(Example));
+    const std::string text = calc::PartsReportText(Analysed(Example), ',');
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
     const std::vector<std::string> lines = LinesOf(text);
-    const auto has = [&](const std::string &line) {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    };
-    EXPECT_TRUE(has("Емкость конденсатора C1: 982 пФ  (точнее 982,76)")) << text;
-    EXPECT_TRUE(has("Емкость конденсатора C2: 328 пФ  (точнее 328,56)")) << text;
-    EXPECT_EQ(text.find("Слишком большая величина С4"), std::string::npos);
-    EXPECT_TRUE(has("Допустимая индуктивность L1: от 87,209 до 647,308 мкГн")) << text;
-    EXPECT_TRUE(has("Стандартные конденсаторы, ряд E12, допуск ±10 %:")) << text;
-    EXPECT_TRUE(has("  C1 1000 пФ, C2 330 пФ")) << text;
+    for (const char *line : {
+             "Закон пластин: прямоемкостный",
+             "Емкость конденсатора C1: 982 пФ  (точнее 982,76)",
+             "Емкость конденсатора C2: 328 пФ  (точнее 328,56)",
+             "Допустимая индуктивность L1: от 87,209 до 647,308 мкГн",
+             "L1 можно уменьшить в 2,29 раза или увеличить в 3,24 раза",
+             "Стандартные конденсаторы, ряд E12, допуск ±10 %:",
+             "  C1 1000 пФ, C2 330 пФ",
+             "Подстройка для C1 1000 пФ ±10 %:",
+             "  C2 331,45 пФ, с допуском C1 313,91 … 347,25 пФ",
+             "  L1 198,462 мкГн, с допуском C1 190,339 … 208,057 мкГн",
+             "  C2: постоянный 270 пФ и подстроечный 43,91 … 77,25 пФ",
+             "Отметки шкалы для C1 1000 пФ, C2 330 пФ:",
+             "  520 кГц — 31,5 %",
+         })
+        EXPECT_TRUE(Has(lines, line)) << line << "\n" << text;
+    EXPECT_EQ(text.find(calc::C4TooLargeMessage), std::string::npos);
+    EXPECT_EQ(text.find("Емкость C2 получилась отрицательной"), std::string::npos);
 
     const std::size_t low = IndexOf(lines, "  нижняя граница");
     ASSERT_LT(low + 1, lines.size());
@@ -92,8 +150,8 @@ TEST(PartsReportText, WorkedExample)
                              {"30", "520,48", "518,84"},  {"40", "528,59", "526,97"}, {"50", "537,51", "535,89"},
                              {"60", "547,35", "545,75"},  {"70", "558,30", "556,69"}, {"80", "570,54", "568,93"},
                              {"90", "584,33", "582,71"},  {"100", "600,00", "598,37"}};
-    const std::size_t first = IndexOf(lines, "Шкала прямоемкостного конденсатора") + 2;
-    ASSERT_EQ(lines.size(), first + std::size(dial));
+    const std::size_t first = IndexOf(lines, "Шкала прямоемкостного конденсатора, кГц:") + 2;
+    ASSERT_LT(first + std::size(dial), lines.size());
     for (std::size_t i = 0; i < std::size(dial); ++i) {
         const std::string &line = lines[first + i];
         std::istringstream words(line);
@@ -106,20 +164,55 @@ TEST(PartsReportText, WorkedExample)
         for (int n = 1; n <= 3; ++n)
             EXPECT_EQ(EndOfNumber(line, n), EndOfNumber(lines[first], n)) << line;
     }
+    EXPECT_TRUE(lines[first + std::size(dial)].empty());
+}
+
+// Every labelled mark, and only those, after the heading, in the marks' order.
+TEST(PartsReportText, TheLabelledMarks)
+{
+    for (const calc::Fit fit : {calc::Fit::Nearest, calc::Fit::Cover}) {
+        const calc::PartsAnalysis analysis = Analysed({3500, 3800, 8, 150, 3, 100}, {calc::DefaultSeries, std::nullopt, std::nullopt, fit});
+        const std::vector<std::string> lines = LinesOf(calc::PartsReportText(analysis, '.'));
+        std::vector<std::string> expected;
+        for (const calc::DialMark &mark : analysis.marks)
+            if (mark.labelled)
+                expected.push_back("  " + calc::NumberText(mark.kHz, Quantity::Mark, '.') + " кГц — " +
+                                   calc::NumberText(100 * mark.rotation, Quantity::Rotation, '.') + " %");
+        ASSERT_GE(expected.size(), 5u);
+        const std::size_t heading = IndexOf(lines, "Отметки шкалы для ");
+        ASSERT_LT(heading, lines.size());
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(heading) + 1, lines.end()),
+                  expected);
+    }
+}
+
+TEST(PartsReportText, DecimalMarkAsAsked)
+{
+    const calc::PartsAnalysis analysis = Analysed(Example);
+    const std::regex comma("[0-9],[0-9]"), point("[0-9]\\.[0-9]");
+    const std::string withComma = calc::PartsReportText(analysis, ',');
+    const std::string withPoint = calc::PartsReportText(analysis, '.');
+    EXPECT_TRUE(std::regex_search(withComma, comma));
+    EXPECT_FALSE(std::regex_search(withComma, point)) << withComma;
+    EXPECT_TRUE(std::regex_search(withPoint, point));
+    EXPECT_FALSE(std::regex_search(withPoint, comma)) << withPoint;
+    EXPECT_NE(withPoint.find("Емкость конденсатора C1: 982 пФ  (точнее 982.76)"), std::string::npos);
 }
 
 TEST(PartsReportText, WarningAndNoStandardPair)
 {
     TuningInputs in = Example;
     in.C4 = 520;
-    const std::vector<std::string> lines = LinesOf(calc::PartsReportText(calc::AnalyseParts(in, {Series::E24})));
+    const std::vector<std::string> lines = LinesOf(calc::PartsReportText(Analysed(in, {Series::E24})));
     const std::size_t c1 = IndexOf(lines, "Емкость конденсатора C1:");
-    ASSERT_LT(c1 + 2, lines.size());
+    ASSERT_LT(c1 + 3, lines.size());
     EXPECT_EQ(lines[c1], "Емкость конденсатора C1: -12 пФ  (точнее -12,92)");
     EXPECT_EQ(lines[c1 + 1], "Емкость конденсатора C2:   4 пФ  (точнее 4,00)");
-    EXPECT_EQ(lines[c1 + 2], "Слишком большая величина С4");
-    const std::size_t standard = IndexOf(lines, "Стандартные конденсаторы (E24): нет");
-    ASSERT_LT(standard, lines.size());
+    EXPECT_EQ(lines[c1 + 2], calc::C4TooLargeMessage);
+    EXPECT_TRUE(lines[c1 + 3].empty());
+    EXPECT_TRUE(Has(lines, "Стандартные конденсаторы (E24): нет, нужны C1 > 0 и C2 ≥ 0 от 1 пФ до 9,1 мкФ"));
+    EXPECT_TRUE(Has(lines, "  С запасом по краям: нет пары, перекрывающей диапазон"));
+    EXPECT_TRUE(Has(lines, "Подстройка: нет (нужны стандартный C1 и C2 ≥ 0 при нем)"));
     // Two columns in the dial: no standard pair to show, and no ideal frequency for parts one cannot buy.
     const std::size_t first = IndexOf(lines, "Шкала прямоемкостного конденсатора") + 2;
     ASSERT_LT(first, lines.size());
@@ -128,6 +221,86 @@ TEST(PartsReportText, WarningAndNoStandardPair)
     words >> rotation >> percent >> ideal >> more;
     EXPECT_EQ(ideal, "—");
     EXPECT_TRUE(more.empty()) << lines[first];
+}
+
+// The C2 sentence is the main window's, letter for letter, broken between words within 80 columns.
+TEST(PartsReportText, NegativeC2Said)
+{
+    const calc::PartsAnalysis analysis = Analysed(NegativeC2);
+    ASSERT_TRUE(analysis.C2Negative && analysis.allowedL1);
+    const std::string sentence = calc::C2NegativeMessage(calc::NumberText(analysis.allowedL1->Min, Quantity::Inductance, ','),
+                                                         calc::NumberText(analysis.allowedL1->Max, Quantity::Inductance, ','));
+    EXPECT_EQ(calc::DesignWarning(analysis, ','), sentence);
+    const std::vector<std::string> lines = LinesOf(calc::PartsReportText(analysis, ','));
+    const std::size_t c2 = IndexOf(lines, "Емкость конденсатора C2:");
+    std::string joined;
+    for (std::size_t i = c2 + 1; i < lines.size() && !lines[i].empty(); ++i) {
+        EXPECT_LE(Columns(lines[i]), 80u) << lines[i];
+        joined += (joined.empty() ? "" : " ") + lines[i];
+    }
+    EXPECT_EQ(joined, sentence);
+    const std::size_t first = IndexOf(lines, "Шкала прямоемкостного конденсатора") + 2;
+    for (std::size_t i = first; i < first + 11 && i < lines.size(); ++i)
+        EXPECT_NE(lines[i].find(" —"), std::string::npos) << lines[i];
+}
+
+TEST(DesignWarning, OneSentenceForEachCase)
+{
+    struct Case {
+        double C1, C2;
+        bool C4TooLarge, C2Negative, allowed;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {982, 328, false, false, true, ""},
+        {-12, 4, true, false, true, calc::C4TooLargeMessage},
+        {-12, -4, true, false, false, calc::C4TooLargeMessage},
+        {0.5, -10, false, true, true, calc::C2NegativeMessage("1.599", "14.713")},
+        {0.5, -10, false, true, false, calc::C2NegativeNoL1Message},
+    };
+    for (const Case &c : cases) {
+        calc::PartsAnalysis analysis;
+        analysis.ideal.C1 = c.C1;
+        analysis.ideal.C2 = c.C2;
+        analysis.ideal.C4TooLarge = c.C4TooLarge;
+        analysis.C2Negative = c.C2Negative;
+        if (c.allowed)
+            analysis.allowedL1 = calc::Interval{1.5986, 14.7134};
+        EXPECT_EQ(calc::DesignWarning(analysis, '.'), c.warning) << c.C1 << " " << c.C2;
+    }
+}
+
+TEST(PartsReportText, TheCapacitorAndThePairTheDialIsFor)
+{
+    struct Case {
+        calc::PartsRequest request;
+        const char *law, *heading, *column;
+    };
+    const Case cases[] = {
+        {{}, "Закон пластин: прямоемкостный", "Шкала прямоемкостного конденсатора, кГц:", "стандартные"},
+        {{calc::DefaultSeries, std::nullopt, calc::CurveOf(calc::PlateLaw::Slw, 10, 365)}, "Закон пластин: прямоволновый",
+         "Шкала прямоволнового конденсатора, кГц:", "стандартные"},
+        {{calc::DefaultSeries, std::nullopt, calc::CurveOf(calc::PlateLaw::Log, 10, 365), calc::Fit::Cover},
+         "Закон пластин: логарифмический", "Шкала логарифмического конденсатора, кГц:", "с запасом"},
+        {{calc::DefaultSeries, std::nullopt, calc::PlateCurve{std::nullopt, {{0, 365}, {0.5, 100}, {1, 10}}, 10, 365}},
+         "Закон пластин: по измерениям", "Шкала конденсатора по измерениям, кГц:", "стандартные"},
+    };
+    for (const Case &c : cases) {
+        const calc::PartsAnalysis analysis = Analysed(Example, c.request);
+        const std::vector<std::string> lines = LinesOf(calc::PartsReportText(analysis, ','));
+        EXPECT_TRUE(Has(lines, c.law)) << c.law;
+        const std::size_t heading = IndexOf(lines, c.heading);
+        ASSERT_LT(heading + 2, lines.size());
+        EXPECT_NE(lines[heading + 1].find(c.column), std::string::npos) << lines[heading + 1];
+        const calc::StandardPair &pair = *calc::ChosenPair(analysis);
+        EXPECT_NE(lines[heading + 2].find(calc::NumberText(pair.band.FreqMin, Quantity::Frequency, ',')),
+                  std::string::npos)
+            << lines[heading + 2];
+        const bool cover = analysis.fit == calc::Fit::Cover;
+        EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                              [](const std::string &l) { return l.find(", по ней шкала") != std::string::npos; }),
+                  cover);
+    }
 }
 
 TEST(PartsReportText, AllowedL1Forms)
@@ -141,9 +314,16 @@ TEST(PartsReportText, AllowedL1Forms)
         {{500, 600, 0, 365, 200, 0}, "Допустимая индуктивность L1: от 84,820 мкГн, без верхнего предела"},
     };
     for (const Case &c : cases) {
-        const std::vector<std::string> lines = LinesOf(calc::PartsReportText(calc::AnalyseParts(c.inputs)));
-        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << c.line;
+        const std::vector<std::string> lines = LinesOf(calc::PartsReportText(Analysed(c.inputs)));
+        EXPECT_TRUE(Has(lines, c.line)) << c.line;
     }
+}
+
+TEST(PartsReportText, ToleranceOfMinusZeroIsZero)
+{
+    const calc::PartsAnalysis analysis = Analysed(Example, {calc::DefaultSeries, -0.0});
+    EXPECT_TRUE(Has(LinesOf(calc::PartsReportText(analysis)), "Стандартные конденсаторы, ряд E12, допуск ±0 %:"));
+    EXPECT_EQ(calc::PartsReportJson(analysis).find("-0,"), std::string::npos);
 }
 
 // The number columns of the standard pair's rows end where their headings end.
@@ -166,7 +346,7 @@ void ExpectStandardColumnsAligned(const std::vector<std::string> &lines)
 // Where the tank has no resonance the dial shows a dash, and the JSON null.
 TEST(PartsReportText, DialGapShownAsADash)
 {
-    const calc::PartsAnalysis analysis = calc::AnalyseParts({500, 600, 6410, 365, 200, 0});
+    const calc::PartsAnalysis analysis = Analysed({500, 600, 6410, 365, 200, 0});
     const std::vector<std::string> lines = LinesOf(calc::PartsReportText(analysis));
     const std::size_t first = IndexOf(lines, "Шкала прямоемкостного конденсатора") + 2;
     ASSERT_LT(first + 3, lines.size());
@@ -179,11 +359,12 @@ TEST(PartsReportText, DialGapShownAsADash)
     EXPECT_NE(json.find("{\"rotation\": 20, \"ideal\": null, \"standard\": null}"), std::string::npos) << json;
 }
 
-// Any design, however odd its numbers, fits a terminal of 80 columns.
+// Any design, however odd its numbers, fits a terminal of 80 columns, whatever the pair and law.
 TEST(PartsReportText, EveryLineWithinEightyColumns)
 {
     const TuningInputs designs[] = {
         Example,
+        NegativeC2,
         {500, 600, 10, 365, 200, 520},
         {500, 600, 0, 365, 200, 0},
         {500, 600, 10, 365, 200, 1000},
@@ -195,12 +376,14 @@ TEST(PartsReportText, EveryLineWithinEightyColumns)
         {1e20, 2e20, 1e9, 4e10, 1e-40, 1e9},
     };
     for (const TuningInputs &in : designs) {
-        for (const Series series : {Series::E6, Series::E12, Series::E24}) {
-            const std::string text = calc::PartsReportText(calc::AnalyseParts(in, {series, 12.5}));
-            const std::vector<std::string> lines = LinesOf(text);
-            for (const std::string &line : lines)
-                EXPECT_LE(Columns(line), 80u) << line;
-            ExpectStandardColumnsAligned(lines);
+        for (const Series series : calc::AllSeries()) {
+            for (const calc::Fit fit : {calc::Fit::Nearest, calc::Fit::Cover}) {
+                const calc::PartsRequest request{series, 12.5, calc::CurveOf(calc::PlateLaw::Slw, in.CMin, in.CMax), fit};
+                const std::vector<std::string> lines = LinesOf(calc::PartsReportText(Analysed(in, request), '.'));
+                for (const std::string &line : lines)
+                    EXPECT_LE(Columns(line), 80u) << line;
+                ExpectStandardColumnsAligned(lines);
+            }
         }
     }
 }
@@ -244,17 +427,32 @@ testing::AssertionResult ShortestFor(const std::string &text, double expected)
     return testing::AssertionSuccess();
 }
 
+testing::AssertionResult RangeFor(const std::string &text, const std::optional<calc::Interval> &range)
+{
+    if (!range)
+        return text.substr(0, 4) == "null" ? testing::AssertionSuccess() : testing::AssertionFailure() << text;
+    if (text.front() != '[')
+        return testing::AssertionFailure() << text;
+    const testing::AssertionResult low = ShortestFor(text.substr(1), range->Min);
+    return low ? ShortestFor(text.substr(text.find(", ") + 2), range->Max) : low;
+}
+
 TEST(PartsReportJson, NumbersInTheirShortestRoundTripForm)
 {
-    const calc::PartsAnalysis analysis = calc::AnalyseParts(Example);
+    const calc::PartsAnalysis analysis = Analysed(Example);
     const std::string json = calc::PartsReportJson(analysis);
     ASSERT_EQ(json.back(), '\n');
-    EXPECT_EQ(json.front(), '{');
-    EXPECT_TRUE(ShortestFor(After(json, "C1"), analysis.ideal.C1));
-    EXPECT_TRUE(ShortestFor(After(json, "C2"), analysis.ideal.C2));
+    EXPECT_EQ(json.substr(0, 11), "{\"inputs\": ");
+    const std::string inputs = After(json, "inputs");
+    EXPECT_EQ(inputs.substr(0, inputs.find('}') + 1),
+              "{\"FreqMin\": 500, \"FreqMax\": 600, \"CMin\": 10, \"CMax\": 365, \"L1\": 200, \"C4\": 100}");
+    const std::string results = json.substr(json.find('}'));
+    EXPECT_TRUE(ShortestFor(After(results, "C1"), analysis.ideal.C1));
+    EXPECT_TRUE(ShortestFor(After(results, "C2"), analysis.ideal.C2));
     EXPECT_EQ(After(json, "C1Shown").substr(0, 4), "982,");
     EXPECT_EQ(After(json, "C2Shown").substr(0, 4), "328,");
     EXPECT_EQ(After(json, "C4TooLarge").substr(0, 6), "false,");
+    EXPECT_EQ(After(json, "C2Negative").substr(0, 6), "false,");
     const std::string allowed = After(json, "allowedL1");
     EXPECT_TRUE(ShortestFor(After(allowed, "min"), analysis.allowedL1->Min));
     EXPECT_TRUE(ShortestFor(After(allowed, "max"), analysis.allowedL1->Max));
@@ -266,13 +464,29 @@ TEST(PartsReportJson, NumbersInTheirShortestRoundTripForm)
     EXPECT_TRUE(ShortestFor(After(standard, "FreqMin"), analysis.standard->band.FreqMin));
     EXPECT_TRUE(ShortestFor(After(standard, "FreqMax"), analysis.standard->band.FreqMax));
     EXPECT_EQ(After(standard, "tolerance").substr(0, 3), "10,");
-    const std::string minRange = After(standard, "FreqMinRange");
-    ASSERT_EQ(minRange.front(), '[');
-    EXPECT_TRUE(ShortestFor(minRange.substr(1), analysis.spread->FreqMin.Min));
-    EXPECT_TRUE(ShortestFor(minRange.substr(minRange.find(", ") + 2), analysis.spread->FreqMin.Max));
-    const std::string maxRange = After(standard, "FreqMaxRange");
-    EXPECT_TRUE(ShortestFor(maxRange.substr(1), analysis.spread->FreqMax.Min));
-    EXPECT_TRUE(ShortestFor(maxRange.substr(maxRange.find(", ") + 2), analysis.spread->FreqMax.Max));
+    EXPECT_TRUE(RangeFor(After(standard, "FreqMinRange"), analysis.spread->FreqMin));
+    EXPECT_TRUE(RangeFor(After(standard, "FreqMaxRange"), analysis.spread->FreqMax));
+
+    ASSERT_TRUE(analysis.cover);
+    const std::string cover = After(json, "cover");
+    EXPECT_TRUE(ShortestFor(After(cover, "C1"), analysis.cover->C1));
+    EXPECT_TRUE(ShortestFor(After(cover, "C2"), analysis.cover->C2));
+    EXPECT_TRUE(ShortestFor(After(cover, "FreqMin"), analysis.cover->band.FreqMin));
+    EXPECT_TRUE(ShortestFor(After(cover, "FreqMax"), analysis.cover->band.FreqMax));
+    EXPECT_EQ(After(json, "fit").substr(0, 10), "\"nearest\",");
+    EXPECT_EQ(After(json, "plates").substr(0, 6), "\"slc\",");
+
+    ASSERT_TRUE(analysis.trim);
+    const calc::TrimPlan &plan = *analysis.trim;
+    const std::string trim = After(json, "trim");
+    EXPECT_TRUE(ShortestFor(After(trim, "C1"), plan.C1));
+    EXPECT_TRUE(ShortestFor(After(trim, "tolerance"), plan.tolerance));
+    EXPECT_TRUE(ShortestFor(After(trim, "C2"), plan.C2));
+    EXPECT_TRUE(ShortestFor(After(trim, "L1"), plan.L1));
+    EXPECT_TRUE(RangeFor(After(trim, "C2Range"), plan.C2Range));
+    EXPECT_TRUE(RangeFor(After(trim, "L1Range"), plan.L1Range));
+    EXPECT_TRUE(ShortestFor(After(trim, "C2Fixed"), *plan.C2Fixed));
+    EXPECT_TRUE(RangeFor(After(trim, "trimmer"), plan.trimmer));
 
     std::string dial = After(json, "dial");
     ASSERT_EQ(dial.front(), '[');
@@ -284,24 +498,64 @@ TEST(PartsReportJson, NumbersInTheirShortestRoundTripForm)
         dial = After(dial, "standard");
         EXPECT_TRUE(ShortestFor(dial, *row.standard));
     }
+
+    std::string marks = After(json, "marks");
+    ASSERT_EQ(marks.front(), '[');
+    ASSERT_FALSE(analysis.marks.empty());
+    for (const calc::DialMark &mark : analysis.marks) {
+        marks = After(marks, "kHz");
+        EXPECT_TRUE(ShortestFor(marks, mark.kHz));
+        marks = After(marks, "rotation");
+        EXPECT_TRUE(ShortestFor(marks, 100 * mark.rotation));
+        marks = After(marks, "labelled");
+        EXPECT_EQ(marks.substr(0, 4) == "true", mark.labelled);
+        marks = After(marks, "angle");
+        EXPECT_TRUE(ShortestFor(marks, 180 * mark.rotation));
+    }
     EXPECT_EQ(json.substr(json.size() - 4), "}]}\n");
+}
+
+// The angle along the round dial as its options make it; none on a slide-rule.
+TEST(PartsReportJson, MarkAnglesFollowTheDial)
+{
+    const calc::PartsAnalysis analysis = Analysed(Example);
+    ASSERT_GE(analysis.marks.size(), 2u);
+    const calc::DialMark &mark = analysis.marks[1];
+    calc::DialOptions dial;
+    dial.angle = 270;
+    dial.direction = calc::DialDirection::CounterClockwise;
+    EXPECT_TRUE(ShortestFor(After(After(calc::PartsReportJson(analysis, dial), "marks"), "angle"),
+                            calc::MarkAngle(dial, analysis.marks[0].rotation)));
+    dial.shape = calc::DialShape::Linear;
+    const std::string linear = calc::PartsReportJson(analysis, dial);
+    EXPECT_EQ(linear.find("\"angle\""), std::string::npos);
+    EXPECT_NE(linear.find("\"kHz\": " + calc::NumberText(mark.kHz, Quantity::Entered, '.') + ", "),
+              std::string::npos);
 }
 
 TEST(PartsReportJson, AbsentResultsAreNull)
 {
     TuningInputs warning = Example;
     warning.C4 = 520;
-    const std::string noPair = calc::PartsReportJson(calc::AnalyseParts(warning));
+    const std::string noPair = calc::PartsReportJson(Analysed(warning));
     EXPECT_EQ(After(noPair, "C4TooLarge").substr(0, 5), "true,");
+    EXPECT_EQ(After(noPair, "C2Negative").substr(0, 6), "false,");
     EXPECT_EQ(After(noPair, "C1Shown").substr(0, 4), "-12,");
     EXPECT_EQ(After(noPair, "standard").substr(0, 5), "null,");
+    EXPECT_EQ(After(noPair, "cover").substr(0, 5), "null,");
+    EXPECT_EQ(After(noPair, "trim").substr(0, 5), "null,");
+    EXPECT_EQ(After(After(noPair, "dial"), "ideal").substr(0, 5), "null,");
     EXPECT_EQ(After(After(noPair, "dial"), "standard").substr(0, 5), "null}");
 
-    const std::string noCoil = calc::PartsReportJson(calc::AnalyseParts({500, 600, 10, 365, 200, 1000}));
+    const std::string negative = calc::PartsReportJson(Analysed(NegativeC2));
+    EXPECT_EQ(After(negative, "C2Negative").substr(0, 5), "true,");
+    EXPECT_EQ(After(After(negative, "dial"), "ideal").substr(0, 5), "null,");
+
+    const std::string noCoil = calc::PartsReportJson(Analysed({500, 600, 10, 365, 200, 1000}));
     EXPECT_EQ(After(noCoil, "allowedL1").substr(0, 5), "null,");
 
     // No upper limit: no number for it.
-    const std::string unbounded = calc::PartsReportJson(calc::AnalyseParts({500, 600, 0, 365, 200, 0}));
+    const std::string unbounded = calc::PartsReportJson(Analysed({500, 600, 0, 365, 200, 0}));
     EXPECT_EQ(After(After(unbounded, "allowedL1"), "max").substr(0, 5), "null}");
 }
 

@@ -1,21 +1,37 @@
 #!/usr/bin/env python3
-"""The built tuner-calc run as a person or a script runs it: its output, its messages, its exit status.
+"""The built tuner-calc run as a person or a script runs it: its streams, its exit status, its files.
+The report's own layout is the calculation library's test; here one line of it is enough.
 
 Usage: tuner_calc_test.py TUNER_CALC [TestClass ...]
 """
 import json
 import math
+import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 TOOL = None
 EXAMPLE = ["--band", "500", "600", "--cvar", "10", "365", "--l1", "200", "--c4", "100"]
-USAGE_FIRST = "Использование: tuner-calc --band FMIN FMAX --cvar CMIN CMAX --l1 L1 --c4 C4"
+USAGE_FIRST = "Использование: tuner-calc --band FMIN FMAX (--cvar CMIN CMAX|--cvar-table FILE)"
+C1_LINE = "Емкость конденсатора C1: 982 пФ  (точнее {})"
 
 
-def run(*arguments, stdout=subprocess.PIPE):
-    done = subprocess.run([TOOL, *arguments], stdout=stdout, stderr=subprocess.PIPE, timeout=30)
+RUNTIME = tempfile.mkdtemp(prefix="tuner-calc-runtime-")  # as a desktop session has one, for Qt's page writer
+
+
+def environment(**variables):
+    """The C locale unless a test says otherwise: the report's decimal mark follows LC_NUMERIC."""
+    env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
+    env.update({"LC_ALL": "C.UTF-8", "XDG_RUNTIME_DIR": RUNTIME}, **variables)
+    return env
+
+
+def run(*arguments, stdout=subprocess.PIPE, env=None):
+    done = subprocess.run([TOOL, *arguments], stdout=stdout, stderr=subprocess.PIPE, timeout=60,
+                          env=env or environment())
     out = done.stdout.decode("utf-8") if done.stdout is not None else ""
     return done.returncode, out, done.stderr.decode("utf-8")
 
@@ -29,36 +45,43 @@ def example(**changes):
     return arguments
 
 
+def report(*arguments):
+    status, out, err = run(*arguments, "--json")
+    assert (status, err) == (0, ""), (status, err)
+    assert out.endswith("\n")
+    return json.loads(out)
+
+
 class Close:
     def assertClose(self, actual, expected, relative=1e-12):
         self.assertTrue(math.isclose(actual, expected, rel_tol=relative), f"{actual} is not {expected}")
 
 
-class TextReport(unittest.TestCase, Close):
-    def test_worked_example(self):
+class TextReport(unittest.TestCase):
+    def test_the_report_on_stdout_alone(self):
         status, out, err = run(*EXAMPLE)
         self.assertEqual((status, err), (0, ""))
-        lines = out.splitlines()
-        self.assertIn("Емкость конденсатора C1: 982 пФ  (точнее 982,76)", lines)
-        self.assertIn("Емкость конденсатора C2: 328 пФ  (точнее 328,56)", lines)
-        self.assertNotIn("Слишком большая величина С4", out)
-        self.assertIn("Допустимая индуктивность L1: от 87,209 до 647,308 мкГн", lines)
-        self.assertIn("  C1 1000 пФ, C2 330 пФ", lines)
-        low = next(line for line in lines if line.startswith("  нижняя граница"))
-        high = next(line for line in lines if line.startswith("  верхняя граница"))
-        self.assertEqual(low.split()[2:], ["498,32", "485,16", "…", "512,90"])
-        self.assertEqual(high.split()[2:], ["598,37", "578,42", "…", "620,53"])
-        dial = [line.split() for line in lines if line.strip().endswith(("498,32", "598,37")) and "%" in line]
-        self.assertEqual(dial, [["0", "%", "500,00", "498,32"], ["100", "%", "600,00", "598,37"]])
-        self.assertTrue(all(len(line) <= 80 for line in lines), max(lines, key=len))
+        self.assertIn(C1_LINE.format("982.76"), out.splitlines())
 
-    def test_warning_and_the_series_asked_for(self):
-        status, out, err = run(*example(c4=["520"]), "--series", "E6")
-        self.assertEqual((status, err), (0, ""))
-        lines = out.splitlines()
-        at = lines.index("Емкость конденсатора C1: -12 пФ  (точнее -12,92)")
-        self.assertEqual(lines[at + 2], "Слишком большая величина С4")
-        self.assertTrue(any(line.startswith("Стандартные конденсаторы (E6): нет") for line in lines), out)
+    def test_the_decimal_mark_of_lc_numeric(self):
+        with tempfile.TemporaryDirectory() as locales:
+            made = subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8", os.path.join(locales, "ru_RU.UTF-8")],
+                                  capture_output=True, timeout=120)
+            self.assertEqual(made.returncode, 0, made.stderr)
+            russian = dict(LOCPATH=locales, LC_ALL="", LANG="C.UTF-8", LC_NUMERIC="ru_RU.UTF-8")
+            cases = [
+                (environment(**russian), "982,76"),
+                (environment(LOCPATH=locales, LC_ALL="ru_RU.UTF-8"), "982,76"),
+                (environment(LOCPATH=locales, LC_ALL="", LANG="ru_RU.UTF-8", LC_NUMERIC="C"), "982.76"),
+                (environment(LC_ALL="C"), "982.76"),
+                (environment(LC_ALL="", LANG="", LC_NUMERIC="xx_NO.UTF-8"), "982.76"),
+            ]
+            for env, number in cases:
+                with self.subTest(env={k: env.get(k) for k in ("LC_ALL", "LANG", "LC_NUMERIC")}):
+                    status, out, err = run(*EXAMPLE, env=env)
+                    self.assertEqual((status, err), (0, ""))
+                    self.assertIn(C1_LINE.format(number), out.splitlines())
+            self.assertEqual(run(*EXAMPLE, "--json", env=environment(**russian)), run(*EXAMPLE, "--json"))
 
     def test_comma_and_point_read_alike(self):
         point = run("--band", "500.0", "600", "--cvar", "10", "365.0", "--l1", "200", "--c4", "1e2")
@@ -66,83 +89,226 @@ class TextReport(unittest.TestCase, Close):
         self.assertEqual(point, comma)
         self.assertEqual(point, run(*EXAMPLE))
 
-    def test_options_in_any_order_and_a_given_tolerance(self):
-        status, out, _ = run("--tolerance", "2,5", "--c4", "100", "--l1", "200", "--series", "E24",
-                             "--cvar", "10", "365", "--band", "500", "600")
+
+class Conventions(unittest.TestCase, Close):
+    """GNU style: --option=value, -h and -V, "--" ends the options, a dash before a digit is a number."""
+
+    def test_same_report_either_way(self):
+        cases = [
+            (EXAMPLE + ["--series", "E24", "--tolerance", "5"],
+             ["--band", "500", "600", "--cvar", "10", "365", "--l1=200", "--c4=100", "--series=E24", "--tolerance=5"]),
+            (EXAMPLE + ["--plates", "slw", "--fit", "cover"], EXAMPLE + ["--plates=slw", "--fit=cover"]),
+            (EXAMPLE, EXAMPLE + ["--"]),
+            (["--help"], ["-h"]),
+            (["--version"], ["-V"]),
+            (["--version"], EXAMPLE + ["-V"]),
+        ]
+        for spaced, other in cases:
+            with self.subTest(other=other):
+                self.assertEqual(run(*other), run(*spaced))
+                self.assertEqual(run(*other)[0], 0)
+
+    def test_a_dash_before_a_digit_is_a_number(self):
+        status, out, err = run(*example(c4=["-5"]))
+        self.assertEqual((status, out), (1, ""))
+        self.assertEqual(err, "tuner-calc: емкость C4 в --c4 не может быть отрицательной.\n")
+        self.assertEqual(report(*example(c4=["-0"]))["C1Shown"], report(*example(c4=["0"]))["C1Shown"])
+
+    def test_inputs_recorded_in_the_json(self):
+        inputs = report("--band", "3500", "3800", "--cvar", "8", "1.5e2", "--l1=3", "--c4", "100,5")["inputs"]
+        self.assertEqual(inputs, {"FreqMin": 3500, "FreqMax": 3800, "CMin": 8, "CMax": 150, "L1": 3, "C4": 100.5})
+
+    def test_a_tolerance_of_minus_zero_is_zero(self):
+        status, out, _ = run(*EXAMPLE, "--tolerance", "-0")
         self.assertEqual(status, 0)
-        self.assertIn("Стандартные конденсаторы, ряд E24, допуск ±2,5 %:", out.splitlines())
+        self.assertIn("Стандартные конденсаторы, ряд E12, допуск ±0 %:", out.splitlines())
+        _, raw, _ = run(*EXAMPLE, "--tolerance", "-0", "--json")
+        self.assertIn('"tolerance": 0,', raw)
+        self.assertNotIn("-0", raw.replace("e-0", ""))
 
 
 class JsonReport(unittest.TestCase, Close):
-    KEYS = ["C1", "C2", "C1Shown", "C2Shown", "C4TooLarge", "allowedL1", "standard", "dial"]
-
-    def report(self, *arguments):
-        status, out, err = run(*arguments, "--json")
-        self.assertEqual((status, err), (0, ""))
-        self.assertTrue(out.endswith("\n"))
-        return json.loads(out)
+    KEYS = ["inputs", "C1", "C2", "C1Shown", "C2Shown", "C4TooLarge", "C2Negative", "allowedL1", "standard",
+            "cover", "fit", "plates", "trim", "dial", "marks"]
 
     def test_worked_example(self):
-        report = self.report(*EXAMPLE)
-        self.assertEqual(list(report), self.KEYS)
-        self.assertClose(report["C1"], 982.76112332088933)
-        self.assertClose(report["C2"], 328.55702315473479)
-        self.assertEqual((report["C1Shown"], report["C2Shown"], report["C4TooLarge"]), (982, 328, False))
-        self.assertEqual(list(report["allowedL1"]), ["min", "max"])
-        self.assertClose(report["allowedL1"]["min"], 87.209156499664926, 1e-10)
-        self.assertClose(report["allowedL1"]["max"], 647.30766872451261, 1e-10)
-        standard = report["standard"]
-        self.assertEqual(list(standard), ["series", "C1", "C2", "FreqMin", "FreqMax", "tolerance",
-                                          "FreqMinRange", "FreqMaxRange"])
-        self.assertEqual((standard["series"], standard["C1"], standard["C2"], standard["tolerance"]),
-                         ("E12", 1000, 330, 10))
-        self.assertClose(standard["FreqMin"], 498.3190458125728)
-        self.assertClose(standard["FreqMax"], 598.36800306378375)
-        for got, wanted in zip(standard["FreqMinRange"] + standard["FreqMaxRange"],
-                               [485.15886287614029, 512.90475851312342, 578.42242873552372, 620.5310470910971]):
-            self.assertClose(got, wanted)
-        self.assertEqual([row["rotation"] for row in report["dial"]], list(range(0, 101, 10)))
-        self.assertEqual([list(row) for row in report["dial"]], [["rotation", "ideal", "standard"]] * 11)
-        self.assertClose(report["dial"][0]["ideal"], 500, 1e-9)
-        self.assertClose(report["dial"][5]["ideal"], 537.50541364255719)
-        self.assertClose(report["dial"][10]["standard"], 598.36800306378375)
+        got = report(*EXAMPLE)
+        self.assertEqual(list(got), self.KEYS)
+        self.assertEqual((got["C1Shown"], got["C2Shown"], got["C4TooLarge"], got["C2Negative"]),
+                         (982, 328, False, False))
+        self.assertEqual((got["standard"]["C1"], got["standard"]["C2"], got["fit"], got["plates"]),
+                         (1000, 330, "nearest", "slc"))
+        trim = got["trim"]
+        self.assertEqual(list(trim), ["C1", "tolerance", "C2", "L1", "C2Range", "L1Range", "C2Fixed", "trimmer"])
+        figures = [trim["C2"], *trim["C2Range"], trim["L1"], *trim["L1Range"], trim["C2Fixed"], *trim["trimmer"]]
+        self.assertEqual([round(x, 2) for x in figures[:7]],
+                         [331.45, 313.91, 347.25, 198.46, 190.34, 208.06, 270])
+        self.assertEqual([round(x, 1) for x in figures[7:]], [43.9, 77.2])
+        self.assertEqual((trim["C1"], trim["tolerance"]), (1000, 10))
 
-    def test_absent_results_are_null(self):
-        report = self.report(*example(c4=["520"]))
-        self.assertTrue(report["C4TooLarge"])
-        self.assertEqual(report["C1Shown"], -12)
-        self.assertIsNone(report["standard"])
-        self.assertEqual({row["standard"] for row in report["dial"]}, {None})
-        self.assertIsNone(self.report(*example(c4=["1000"]))["allowedL1"])
-        self.assertIsNone(self.report(*example(cvar=["0", "365"], c4=["0"]))["allowedL1"]["max"])
+    def test_marks_and_their_angles(self):
+        cases = [
+            ([], 180),
+            (["--dial-angle", "270", "--dial-direction", "ccw"], 270),
+            (["--dial-shape", "round", "--dial-size=60", "--dial-angle", "10"], 10),
+            (["--dial-shape", "linear"], None),
+        ]
+        for options, travel in cases:
+            with self.subTest(options=options):
+                marks = report(*EXAMPLE, *options)["marks"]
+                self.assertGreaterEqual(sum(mark["labelled"] for mark in marks), 5)
+                keys = ["kHz", "rotation", "labelled"] + (["angle"] if travel else [])
+                self.assertEqual({tuple(mark) for mark in marks}, {tuple(keys)})
+                rotations = [mark["rotation"] for mark in marks]
+                self.assertEqual(rotations, sorted(rotations))
+                self.assertTrue(0 <= rotations[0] and rotations[-1] <= 100, rotations)
+                for mark in marks if travel else []:
+                    self.assertClose(mark["angle"], mark["rotation"] / 100 * travel, 1e-12)
 
-    def test_series_and_tolerance(self):
-        for series, tolerance in (("E6", 20), ("E12", 10), ("E24", 5)):
-            standard = self.report(*EXAMPLE, "--series", series)["standard"]
-            self.assertEqual((standard["series"], standard["tolerance"]), (series, tolerance))
-        self.assertEqual(self.report(*EXAMPLE, "--tolerance", "0.5")["standard"]["tolerance"], 0.5)
+    def test_the_pair_the_dial_is_for(self):
+        nearest, cover = report(*EXAMPLE), report(*EXAMPLE, "--fit", "cover")
+        self.assertEqual(nearest["cover"], cover["cover"])
+        self.assertEqual(list(cover["cover"]), ["C1", "C2", "FreqMin", "FreqMax"])
+        self.assertLessEqual(cover["cover"]["FreqMin"], 500)
+        self.assertGreaterEqual(cover["cover"]["FreqMax"], 600)
+        self.assertEqual(cover["fit"], "cover")
+        self.assertEqual(cover["trim"]["C1"], cover["cover"]["C1"])
+        self.assertClose(cover["dial"][0]["standard"], cover["cover"]["FreqMin"], 1e-9)
+        self.assertClose(nearest["dial"][0]["standard"], nearest["standard"]["FreqMin"], 1e-9)
+
+    def test_plate_laws_move_the_dial_only(self):
+        slc = report(*EXAMPLE)
+        for law in ("slw", "slf", "log"):
+            with self.subTest(law=law):
+                other = report(*EXAMPLE, "--plates", law)
+                self.assertEqual(other["plates"], law)
+                self.assertEqual([other[k] for k in ("C1", "C2", "standard", "allowedL1", "trim")],
+                                 [slc[k] for k in ("C1", "C2", "standard", "allowedL1", "trim")])
+                self.assertNotEqual(other["dial"][5], slc["dial"][5])
+                self.assertClose(other["dial"][0]["ideal"], 500, 1e-9)
+
+    def test_no_physical_ideal_pair(self):
+        got = report("--band", "5000", "5500", "--cvar", "10", "120", "--l1", "20", "--c4", "50")
+        self.assertEqual((got["C2Negative"], got["C4TooLarge"]), (True, False))
+        self.assertEqual({row["ideal"] for row in got["dial"]}, {None})
+        self.assertIsNone(got["cover"])
+        self.assertIs(report(*example(c4=["520"]))["C2Negative"], False)
+
+
+class MeasuredCapacitor(unittest.TestCase, Close):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.folder)
+
+    def file(self, text, name="cvar.txt"):
+        path = os.path.join(self.folder, name)
+        with open(path, "wb") as f:
+            f.write(text.encode("utf-8") if isinstance(text, str) else text)
+        return path
+
+    def with_table(self, path, *more):
+        return ["--band", "500", "600", "--cvar-table", path, "--l1", "200", "--c4", "100", *more]
+
+    def test_a_table_in_place_of_the_range(self):
+        path = self.file("# measured\n0 365\n50\t120,5\n100 10\n")
+        got = report(*self.with_table(path))
+        self.assertEqual((got["plates"], got["inputs"]["CMin"], got["inputs"]["CMax"]), ("table", 10, 365))
+        self.assertEqual(got["C1"], report(*EXAMPLE)["C1"])
+        status, out, err = run(*self.with_table(path))
+        self.assertEqual((status, err), (0, ""))
+        self.assertIn("Закон пластин: по измерениям", out.splitlines())
+
+    def test_refusals(self):
+        table = self.file("0 365\n50 120\n100 10\n")
+        cases = [
+            (self.with_table(self.file("0 365\n50 120\n40 100\n100 10\n", "bad.txt")), 1, "строка 3: "),
+            (self.with_table(os.path.join(self.folder, "missing.txt")), 1, "missing.txt»: нет такого файла"),
+            (self.with_table(self.folder), 1, "это каталог"),
+            (self.with_table(table) + ["--cvar", "10", "365"], 2, "--cvar и --cvar-table не задаются вместе"),
+            (self.with_table(table) + ["--plates", "log"], 2, "--plates не задается с --cvar-table"),
+        ]
+        for arguments, status, part in cases:
+            with self.subTest(arguments=arguments):
+                got, out, err = run(*arguments)
+                self.assertEqual((got, out), (status, ""))
+                self.assertIn(part, err.splitlines()[0])
+
+
+class PrintedDial(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.folder)
+
+    def test_the_page_beside_the_report(self):
+        for name, start in (("dial.pdf", b"%PDF-"), ("dial.SVG", b"<?xml")):
+            with self.subTest(name=name):
+                path = os.path.join(self.folder, name)
+                status, out, err = run(*EXAMPLE, "--dial-file", path)
+                self.assertEqual((status, err), (0, ""))
+                self.assertIn(C1_LINE.format("982.76"), out.splitlines())
+                with open(path, "rb") as page:
+                    self.assertEqual(page.read(len(start)), start)
+        self.assertEqual(sorted(os.listdir(self.folder)), ["dial.SVG", "dial.pdf"])
+
+    def test_a_file_that_cannot_be_written(self):
+        path = os.path.join(self.folder, "no-such-folder", "dial.pdf")
+        status, out, err = run(*EXAMPLE, "--dial-file", path)
+        self.assertEqual((status, out), (1, ""))
+        self.assertTrue(err.startswith("tuner-calc: ") and "dial.pdf" in err and err.count("\n") == 1, err)
+        self.assertEqual(os.listdir(self.folder), [])
 
 
 class Failures(unittest.TestCase):
-    """As the window reports them: its message with the final period, exit status 1."""
+    """The window's message with the final period, exit status 1, nothing on stdout."""
 
     def test_conversion_and_calculation(self):
+        reversed_band = "tuner-calc: диапазон --band задан наоборот: нижняя граница «600» выше верхней «500»"
+        reversed_cvar = "tuner-calc: емкости --cvar заданы наоборот: наименьшая «365» больше наибольшей «10»"
+        domain = ["tuner-calc: sqrt: DOMAIN error", "tuner-calc: Invalid floating point operation."]
         cases = [
-            (example(l1=["0"]), ["Floating point division by zero."]),
-            (example(band=["500", "500"], cvar=["10", "10"]), ["Invalid floating point operation."]),
-            (example(band=["600", "500"]), ["sqrt: DOMAIN error", "Invalid floating point operation."]),
-            (example(c4=["abc"]), ["'abc' is not a valid floating point value."]),
-            (example(c4=[""]), ["'' is not a valid floating point value."]),
-            (example(band=["1,2.3", "600"]), ["'1,2.3' is not a valid floating point value."]),
-            (example(l1=["1e400"]), ["Floating point overflow."]),
-            (EXAMPLE + ["--tolerance", "10%"], ["'10%' is not a valid floating point value."]),
+            (example(l1=["0"]), ["tuner-calc: Floating point division by zero."]),
+            (example(band=["600", "500"]), domain + [reversed_band]),
+            (example(cvar=["365", "10"]), domain + [reversed_cvar]),
+            (example(c4=["abc"]), ["tuner-calc: 'abc' is not a valid floating point value."]),
+            (example(l1=["1e400"]), ["tuner-calc: Floating point overflow."]),
+            (EXAMPLE + ["--tolerance", "10%"], ["tuner-calc: '10%' is not a valid floating point value."]),
+            (EXAMPLE + ["--dial-size", "x"], ["tuner-calc: 'x' is not a valid floating point value."]),
+            (example(cvar=["-1", "365"]),
+             ["tuner-calc: емкость переменного конденсатора --cvar не может быть отрицательной."]),
+            (example(cvar=["10", "-365"]),
+             ["tuner-calc: емкость переменного конденсатора --cvar не может быть отрицательной."]),
+            (example(cvar=["0", "365"]) + ["--plates", "slf"], None),
         ]
-        for arguments, messages in cases:
+        for arguments, lines in cases:
             with self.subTest(arguments=arguments):
                 status, out, err = run(*arguments)
-                self.assertEqual(status, 1)
-                self.assertEqual(out, "")
-                self.assertEqual(err.splitlines(), ["tuner-calc: " + message for message in messages])
+                self.assertEqual((status, out), (1, ""))
+                if lines:
+                    self.assertEqual(err.splitlines(), lines)
+                else:
+                    self.assertEqual(err.count("\n"), 1)
+
+    def test_typed_values_echoed_safely(self):
+        """No control, bidi mark or broken UTF-8 reaches the terminal, and no flood."""
+        cases = [
+            (b"\x1b]0;title\x07\x1b[2J", "'?]0;title??[2J' is not a valid floating point value."),
+            (b"1\r\n2", "'1??2' is not a valid floating point value."),
+            (b"12\xe2\x80\xaeabc\xe2\x81\xa6", "'12?abc?' is not a valid floating point value."),
+            (b"\xff\xc3(\xc2\x85\x7f", "'??(??' is not a valid floating point value."),
+            ("а" * 200, "'" + "а" * 200 + "' is not a valid floating point value."),
+            ("ж" * 5000, "'" + "ж" * 200 + "…' is not a valid floating point value."),
+        ]
+        for value, message in cases:
+            with self.subTest(value=value[:20]):
+                raw = value if isinstance(value, bytes) else value.encode()
+                done = subprocess.run([TOOL, *EXAMPLE[:-1], raw], capture_output=True, timeout=60, env=environment())
+                self.assertEqual((done.returncode, done.stdout), (1, b""))
+                self.assertEqual(done.stderr.decode("utf-8"), "tuner-calc: " + message + "\n")
+        done = subprocess.run([TOOL, *EXAMPLE, "--series", b"\xff\x1b" + b"E" * 100000], capture_output=True,
+                              timeout=60, env=environment())
+        self.assertEqual(done.returncode, 2)
+        first = done.stderr.decode("utf-8").splitlines()[0]
+        self.assertEqual(first, "tuner-calc: неизвестный ряд «??" + "E" * 198 + "…», есть E6, E12 и E24")
 
     def test_report_that_cannot_be_written(self):
         with open("/dev/full", "wb") as full:
@@ -158,48 +324,71 @@ class WrongUsage(unittest.TestCase):
         cases = [
             ([], "не задан параметр --band"),
             (EXAMPLE[:-2], "не задан параметр --c4"),
-            (["--band", "500", "600", "--cvar", "10", "365", "--c4", "100"], "не задан параметр --l1"),
+            (["--band", "500", "600", "--l1", "200", "--c4", "100"], "не задан параметр --cvar или --cvar-table"),
             (EXAMPLE + ["--frequency", "5"], "неизвестный параметр «--frequency»"),
-            (["500"] + EXAMPLE, "значение «500» без параметра"),
-            (example(band=["500"]), "--band требует двух значений"),
-            (example(band=["500", "600", "700"]), "--band требует двух значений"),
+            (EXAMPLE + ["--frequency=5"], "неизвестный параметр «--frequency»"),
+            (EXAMPLE + ["-x"], "неизвестный параметр «-x»"),
+            (["500"] + EXAMPLE, "лишний аргумент «500»"),
+            (EXAMPLE + ["extra"], "лишний аргумент «extra»"),
+            (EXAMPLE + ["--", "--json"], "лишний аргумент «--json»"),
+            (example(band=["500", "600", "700"]), "лишний аргумент «700»"),
+            (example(band=["500"]), "--band требует двух значений через пробел"),
+            (["--band=500", "600"] + EXAMPLE[3:], "--band требует двух значений через пробел"),
             (example(l1=[]), "--l1 требует одного значения"),
-            (EXAMPLE + ["--json", "1"], "--json не принимает значений"),
+            (EXAMPLE + ["--json=1"], "--json не принимает значений"),
             (EXAMPLE + ["--c4", "100"], "параметр «--c4» задан дважды"),
             (EXAMPLE + ["--series", "E48"], "неизвестный ряд «E48», есть E6, E12 и E24"),
-            (EXAMPLE + ["--series", "e12"], "неизвестный ряд «e12», есть E6, E12 и E24"),
             (EXAMPLE + ["--series", "E1\n2"], "неизвестный ряд «E1?2», есть E6, E12 и E24"),
+            (EXAMPLE + ["--plates", "straight"], "неизвестный закон пластин «straight», есть slc, slw, slf и log"),
+            (EXAMPLE + ["--fit", "best"], "неизвестный подбор пары «best», есть nearest и cover"),
+            (EXAMPLE + ["--dial-shape", "oval"], "неизвестная форма шкалы «oval», есть round и linear"),
+            (EXAMPLE + ["--dial-direction", "left"], "неизвестное направление шкалы «left», есть cw и ccw"),
+            (EXAMPLE + ["--dial-file", "dial.png"], "файл шкалы «dial.png» должен оканчиваться на .pdf или .svg"),
+            (EXAMPLE + ["--dial-size", "19.9"], "размер шкалы --dial-size должен быть от 20 до 500 мм"),
+            (EXAMPLE + ["--dial-size", "500,1"], "размер шкалы --dial-size должен быть от 20 до 500 мм"),
+            (EXAMPLE + ["--dial-angle", "9"], "угол шкалы --dial-angle должен быть от 10 до 360 градусов"),
+            (EXAMPLE + ["--dial-angle", "361"], "угол шкалы --dial-angle должен быть от 10 до 360 градусов"),
+            (EXAMPLE + ["--dial-shape", "linear", "--dial-angle", "90"],
+             "--dial-angle задается только для круглой шкалы"),
             (EXAMPLE + ["--tolerance", "100"], "допуск --tolerance должен быть от 0 до 100 %, не включая 100"),
             (EXAMPLE + ["--tolerance", "-1"], "допуск --tolerance должен быть от 0 до 100 %, не включая 100"),
         ]
         for arguments, reason in cases:
             with self.subTest(arguments=arguments):
                 status, out, err = run(*arguments)
-                self.assertEqual(status, 2)
-                self.assertEqual(out, "")
+                self.assertEqual((status, out), (2, ""))
                 lines = err.splitlines()
                 self.assertEqual(lines[0], "tuner-calc: " + reason)
                 self.assertEqual(lines[1], USAGE_FIRST)
                 self.assertEqual(lines[-1], "Подробнее: tuner-calc --help")
 
+    def test_the_edges_of_each_range_are_allowed(self):
+        for options in (["--dial-size", "20"], ["--dial-size", "500"], ["--dial-angle", "10"],
+                        ["--dial-angle", "360"], ["--tolerance", "0"], ["--tolerance", "99.9"]):
+            with self.subTest(options=options):
+                self.assertEqual(run(*EXAMPLE, *options)[0], 0)
+
 
 class HelpAndVersion(unittest.TestCase):
     def test_help(self):
-        for arguments in (["--help"], EXAMPLE + ["--help"], ["--frequency", "--help"]):
+        for arguments in (["--help"], EXAMPLE + ["--help"], ["--frequency", "-h"]):
             with self.subTest(arguments=arguments):
                 status, out, err = run(*arguments)
                 self.assertEqual((status, err), (0, ""))
                 self.assertIn(USAGE_FIRST, out.splitlines())
-                for option in ("--band", "--cvar", "--l1", "--c4", "--series", "--tolerance", "--json",
-                               "--help", "--version"):
-                    self.assertIn("  " + option, out)
+                for option in ("--band", "--cvar", "--cvar-table", "--l1", "--c4", "--series", "--tolerance",
+                               "--plates", "--fit", "--json", "--dial-file", "--dial-shape", "--dial-size",
+                               "--dial-angle", "--dial-direction", "-h, --help", "-V, --version"):
+                    self.assertTrue(any(line.startswith("  " + option + " ") for line in out.splitlines()), option)
                 self.assertTrue(all(len(line) <= 80 for line in out.splitlines()))
 
     def test_version(self):
-        self.assertEqual(run("--version"), (0, "tuner-calc 1.0.0.0\n", ""))
-        self.assertEqual(run(*EXAMPLE, "--version"), (0, "tuner-calc 1.0.0.0\n", ""))
+        self.assertEqual(run("--version"), (0, "tuner-calc " + os.environ["TUNER_VERSION"] + "\n", ""))
 
 
 if __name__ == "__main__":
     TOOL = sys.argv[1]
-    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
+    try:
+        unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
+    finally:
+        shutil.rmtree(RUNTIME)

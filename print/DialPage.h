@@ -1,0 +1,20 @@
+#pragma once
+
+#include "calc/DialGeometry.h"
+#include "calc/PartsAnalysis.h"
+
+#include <string>
+
+class QPainter;
+
+// The dial a builder prints at 100 %, cuts out and glues behind the knob.
+namespace print {
+
+// The one A4 page at 1:1 for the analysis (its marks, its pair, its trim plan), painted in millimetres.
+void PaintDialPage(QPainter &painter, const calc::PartsAnalysis &analysis, const calc::DialOptions &options);
+// Writes that page to path, PDF or SVG by its ending (.pdf / .svg), through a temporary file beside it
+// renamed into place; throws calc::Failure with the reason when it cannot. Makes a QGuiApplication on
+// the offscreen platform itself when the process has none (tuner-calc).
+void WriteDialPage(const calc::PartsAnalysis &analysis, const calc::DialOptions &options, const std::string &path);
+
+} // namespace print
