@@ -37,7 +37,7 @@ const Named ValueLabels[] = {
     {"PartsLabelL1Place",      "Место введенной L1 в допустимом интервале"},
     {"PartsLabelCover",        "Пара, перекрывающая диапазон"},
     {"PartsLabelCoverBand",    "Диапазон пары с запасом, кГц"},
-    {"PartsLabelCoverMargin",  "Запас пары по нижней и верхней границам, кГц"},
+    {"PartsLabelCoverMargin",  "Запас пары по нижней и верхней границам"},
     {"PartsLabelTrimC2",       "Емкость C2 для подстройки, пФ"},
     {"PartsLabelTrimL1",       "Индуктивность L1 для подстройки, мкГн"},
     {"PartsLabelTrimmer",      "Из чего набрать C2"},

@@ -4,6 +4,7 @@
 #include "ui/main/Main.h"
 #include "ui/parts/Parts.h"
 
+#include "app/Session.h"
 #include "calc/PartsReport.h"
 
 #include <QApplication>
@@ -165,7 +166,7 @@ TEST_F(PartsValues, CopyAndCtrlCPutTheReportOnTheClipboard)
     const calc::TuningInputs inputs = InputsOf(TypicalInputs);
     QClipboard *clipboard = QGuiApplication::clipboard();
     const auto report = [&](calc::Series series) {
-        return QString::fromStdString(calc::PartsReportText(calc::AnalyseParts(inputs, series)));
+        return QString::fromStdString(calc::PartsReportText(calc::AnalyseParts(inputs, series), ProgramDecimalSeparator()));
     };
 
     clipboard->setText(QStringLiteral("before"));

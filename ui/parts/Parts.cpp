@@ -5,6 +5,7 @@
 #include "app/Appearance.h"
 #include "app/Guard.h"
 #include "app/Reporting.h"
+#include "app/Session.h"
 #include "ui/parts/DialScale.h"
 #include "ui/parts/ShownNumber.h"
 
@@ -39,19 +40,26 @@ constexpr const char *ScaleBegins = "шкала начинается с %1 кГ�
 constexpr const char *ScaleEnds = "шкала кончается на %1 кГц";
 constexpr const char *IdealScale = "Шкала с расчетными C1 и C2";
 constexpr const char *StandardScale = "Шкала со стандартными C1 и C2";
+// The report's own words for the covering pair and the trim plan.
 constexpr const char *Pair = "C1 %1 пФ, C2 %2";
 constexpr const char *NoC2 = "не нужен";
 constexpr const char *Picofarads = "%1 пФ";
-constexpr const char *Overshoot = "%1 и %2";
-constexpr const char *TrimCaption = "Подстройка при C1 %1 пФ ±%2 %:";
-constexpr const char *TrimCaptionNone = "Подстройка:";
-constexpr const char *TrimC2 = "C2 %1 пФ (%2)";
-constexpr const char *TrimL1 = "L1 %1 мкГн (%2)";
-constexpr const char *TrimC2Nominal = "C2 %1 пФ";
-constexpr const char *TrimL1Nominal = "L1 %1 мкГн";
-constexpr const char *FixedAndTrimmer = "постоянный %1 пФ и подстроечный %2 пФ";
-constexpr const char *TrimmerOnly = "подстроечный %1 пФ";
-constexpr const char *NotForWholeTolerance = "не для всего допуска: C2 < 0 при части C1";
+constexpr const char *NoCover = "нет пары, перекрывающей диапазон";
+constexpr const char *Overshoot = "ниже на %1 кГц, выше на %2 кГц";
+constexpr const char *TrimCaption = "Подстройка для C1 %1 пФ ±%2 %:";
+constexpr const char *NoTrim = "Подстройка: нет (нужны стандартный C1 и C2 ≥ 0 при нем)";
+constexpr const char *TrimC2 = "C2 %1 пФ%2";
+constexpr const char *TrimL1 = "L1 %1 мкГн%2";
+constexpr const char *TrimSpread = ", с допуском C1 %1 %2";
+constexpr const char *TrimSpreadNone = ", с допуском C1 не всегда выйдет C2 ≥ 0";
+constexpr const char *Trimmer = "C2: %1 и подстроечный %2 пФ";
+constexpr const char *Fixed = "постоянный %1 пФ";
+constexpr const char *NoFixed = "постоянный не нужен";
+// Longer warnings are broken between words, as the report breaks them; a trim line or the
+// covering pair's margin this long (numbers in exponent form) after its first comma.
+constexpr int WarningLine = 90;
+constexpr int TrimLine = 56;
+constexpr int MarginLine = 40;
 constexpr const char *MeasuredItem = "по измерениям…";
 constexpr const char *MeasuredTitle = "Измеренный конденсатор";
 constexpr const char *MeasuredFiles = "Таблицы конденсатора (*.txt *.dat *.tsv *.csv);;Все файлы (*)";
@@ -83,9 +91,29 @@ QString PairText(const calc::StandardPair &pair)
                           pair.C2 == 0 ? Text(NoC2) : Text(Picofarads).arg(ShownEntered(pair.C2)));
 }
 
-QString Picofarad(const calc::Interval &range)
+QString BrokenIfLonger(QString line, int width)
 {
-    return ShownRange(ShownCapacitance(range.Min), ShownCapacitance(range.Max));
+    const qsizetype comma = line.indexOf(QStringLiteral(", "));
+    if (line.size() > width && comma >= 0)
+        line.replace(comma + 1, 1, QLatin1Char('\n'));
+    return line;
+}
+
+// Broken between words into lines of at most `width` characters where it can be.
+QString Wrapped(const QString &text, int width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '))) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.join(QLatin1Char('\n'));
 }
 
 // Where the chosen law cannot take the capacitor entered, the reason; else none.
@@ -285,7 +313,8 @@ void TFormParts::PartsComboPlatesChange(int index)
 void TFormParts::PartsButtonCopyClick()
 {
     if (analysis)
-        QGuiApplication::clipboard()->setText(QString::fromStdString(calc::PartsReportText(*analysis)));
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(calc::PartsReportText(*analysis, ProgramDecimalSeparator())));
 }
 
 void TFormParts::PartsButtonCloseClick() { close(); }
@@ -337,7 +366,9 @@ void TFormParts::ShowIdeal()
 {
     Show(ui->PartsLabelIdealC1, QString::number(analysis->ideal.C1Shown));
     Show(ui->PartsLabelIdealC2, QString::number(analysis->ideal.C2Shown));
-    ui->PartsLabelAlarm->setVisible(analysis->ideal.C4TooLarge);
+    const QString warning = QString::fromStdString(calc::DesignWarning(*analysis, ProgramDecimalSeparator()));
+    Show(ui->PartsLabelAlarm, Wrapped(warning, WarningLine));
+    ui->PartsLabelAlarm->setVisible(!warning.isEmpty());
 }
 
 void TFormParts::ShowStandard()
@@ -361,40 +392,46 @@ void TFormParts::ShowStandard()
 void TFormParts::ShowCover()
 {
     if (!analysis->cover) {
-        for (QLabel *label : {ui->PartsLabelCover, ui->PartsLabelCoverBand, ui->PartsLabelCoverMargin})
-            Show(label, Text(Absent));
+        Show(ui->PartsLabelCover, Text(NoCover));
+        Show(ui->PartsLabelCoverBand, Text(Absent));
+        Show(ui->PartsLabelCoverMargin, Text(Absent));
         return;
     }
     const calc::StandardPair &cover = *analysis->cover;
     const calc::TuningInputs &inputs = analysis->inputs;
     Show(ui->PartsLabelCover, PairText(cover));
     Show(ui->PartsLabelCoverBand, Band(cover.band));
-    Show(ui->PartsLabelCoverMargin, Text(Overshoot).arg(ShownFrequency(inputs.FreqMin - cover.band.FreqMin),
-                                                        ShownFrequency(cover.band.FreqMax - inputs.FreqMax)));
+    Show(ui->PartsLabelCoverMargin,
+         BrokenIfLonger(Text(Overshoot).arg(ShownFrequency(inputs.FreqMin - cover.band.FreqMin),
+                                            ShownFrequency(cover.band.FreqMax - inputs.FreqMax)),
+                        MarginLine));
 }
 
 void TFormParts::ShowTrim()
 {
     if (!analysis->trim) {
-        Show(ui->PartsLabelTrim, Text(TrimCaptionNone));
+        Show(ui->PartsLabelTrim, Text(NoTrim));
         for (QLabel *label : {ui->PartsLabelTrimC2, ui->PartsLabelTrimL1, ui->PartsLabelTrimmer})
-            Show(label, Text(Absent));
+            label->hide();
         return;
     }
     const calc::TrimPlan &trim = *analysis->trim;
+    const auto spread = [](const std::optional<calc::Interval> &range, QString (*shown)(double), const char *unit) {
+        return range ? Text(TrimSpread).arg(ShownRange(shown(range->Min), shown(range->Max)), Text(unit))
+                     : Text(TrimSpreadNone);
+    };
     Show(ui->PartsLabelTrim, Text(TrimCaption).arg(ShownEntered(trim.C1), ShownEntered(trim.tolerance)));
-    if (!trim.C2Range || !trim.L1Range || !trim.C2Fixed || !trim.trimmer) {
-        Show(ui->PartsLabelTrimC2, Text(TrimC2Nominal).arg(ShownCapacitance(trim.C2)));
-        Show(ui->PartsLabelTrimL1, Text(TrimL1Nominal).arg(ShownInductance(trim.L1)));
-        Show(ui->PartsLabelTrimmer, Text(NotForWholeTolerance));
-        return;
-    }
-    Show(ui->PartsLabelTrimC2, Text(TrimC2).arg(ShownCapacitance(trim.C2), Picofarad(*trim.C2Range)));
-    Show(ui->PartsLabelTrimL1, Text(TrimL1).arg(ShownInductance(trim.L1), ShownRange(ShownInductance(trim.L1Range->Min),
-                                                                                     ShownInductance(trim.L1Range->Max))));
-    Show(ui->PartsLabelTrimmer, *trim.C2Fixed > 0
-                                    ? Text(FixedAndTrimmer).arg(ShownEntered(*trim.C2Fixed), Picofarad(*trim.trimmer))
-                                    : Text(TrimmerOnly).arg(Picofarad(*trim.trimmer)));
+    Show(ui->PartsLabelTrimC2,
+         BrokenIfLonger(Text(TrimC2).arg(ShownCapacitance(trim.C2), spread(trim.C2Range, ShownCapacitance, "пФ")), TrimLine));
+    Show(ui->PartsLabelTrimL1,
+         BrokenIfLonger(Text(TrimL1).arg(ShownInductance(trim.L1), spread(trim.L1Range, ShownInductance, "мкГн")), TrimLine));
+    ui->PartsLabelTrimC2->show();
+    ui->PartsLabelTrimL1->show();
+    ui->PartsLabelTrimmer->setVisible(trim.C2Fixed && trim.trimmer);
+    if (trim.C2Fixed && trim.trimmer)
+        Show(ui->PartsLabelTrimmer,
+             Text(Trimmer).arg(*trim.C2Fixed == 0 ? Text(NoFixed) : Text(Fixed).arg(ShownEntered(*trim.C2Fixed)),
+                               ShownRange(ShownCapacitance(trim.trimmer->Min), ShownCapacitance(trim.trimmer->Max))));
 }
 
 // In two lines here, in one in the report.

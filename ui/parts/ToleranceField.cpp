@@ -2,36 +2,36 @@
 
 #include "app/Session.h"
 
-namespace {
-
-// A locale whose decimal point is the program's separator, for the field's own text.
-QLocale WithProgramSeparator()
-{
-    QLocale numbers = ProgramDecimalSeparator() == ',' ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c();
-    numbers.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-    return numbers;
-}
-
-} // namespace
-
-ToleranceField::ToleranceField(QWidget *parent) : QDoubleSpinBox(parent) { setLocale(WithProgramSeparator()); }
+ToleranceField::ToleranceField(QWidget *parent) : QDoubleSpinBox(parent) {}
 
 QValidator::State ToleranceField::validate(QString &text, int &position) const
 {
-    text = WithLocaleSeparator(text);
-    return QDoubleSpinBox::validate(text, position);
+    QString parsed = WithLocalePoint(text);
+    const QValidator::State state = QDoubleSpinBox::validate(parsed, position);
+    text = WithProgramSeparator(parsed);
+    return state;
 }
 
 double ToleranceField::valueFromText(const QString &text) const
 {
-    return QDoubleSpinBox::valueFromText(WithLocaleSeparator(text));
+    return QDoubleSpinBox::valueFromText(WithLocalePoint(text));
 }
 
-QString ToleranceField::WithLocaleSeparator(QString text) const
+QString ToleranceField::textFromValue(double value) const
+{
+    return WithProgramSeparator(QDoubleSpinBox::textFromValue(value));
+}
+
+QString ToleranceField::WithLocalePoint(QString text) const
 {
     const QString point = locale().decimalPoint();
     for (const QChar separator : {QChar(u'.'), QChar(u',')})
         if (point != separator)
             text.replace(separator, point);
     return text;
+}
+
+QString ToleranceField::WithProgramSeparator(QString text) const
+{
+    return text.replace(locale().decimalPoint(), QString(QLatin1Char(ProgramDecimalSeparator())));
 }
