@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QPoint>
-#include <QSize>
 
 class QStyle;
 class QWidget;
@@ -21,8 +19,3 @@ QStyle *CreateApplicationStyle();
 // on controls (dynamic property "pixelSize"), and makes every hint disappear
 // after ToolTipDurationMs.
 void ApplyDesign(QWidget *window);
-
-// Puts the window's frame at a screen position with an outer size, frame included, on
-// every showing, moved only as far as it takes to lie inside the screen's available area.
-// A window whose flags ask for a caption alone gets a title bar without menu or buttons.
-void PlaceWindow(QWidget *window, QPoint position, QSize outerSize);

@@ -1,135 +1,155 @@
 #include "app/DisplayCheck.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QPluginLoader>
-#include <QSet>
+#include "app/XServer.h"
+
 #include <QStringList>
 
-#if TUNER_X11
-#include <xcb/xcb.h>
-#endif
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cstring>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
-// The platform Qt starts on this build when nothing names another; on Linux it is X11.
-constexpr const char *DefaultPlatform = "xcb";
-constexpr const char *DefaultWaylandDisplay = "wayland-0";
+// A server that takes the connection answers within milliseconds; the whole start-up is
+// said within twice this.
+constexpr std::chrono::milliseconds XServerBound{2500};
+constexpr qsizetype LongestServerReason = 200;
 
-// The keys of the platform plugins Qt can find, where it looks for them.
-QSet<QString> InstalledPlatforms()
+QString Line(const QString &text) { return QStringLiteral("tuner: ") + text; }
+
+// Whether Qt would try X11: wherever nothing names a platform, or the names include it.
+bool XWouldBeTried(const QString &named)
 {
-    QStringList directories = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts);
-    for (const QString &path : QCoreApplication::libraryPaths())
-        directories << path + QStringLiteral("/platforms");
-    QSet<QString> keys;
-    for (const QString &directory : directories) {
-        const QDir dir(directory);
-        for (const QString &file : dir.entryList(QDir::Files)) {
-            const QPluginLoader plugin(dir.filePath(file));
-            for (const auto key : plugin.metaData().value(u"MetaData").toObject().value(u"Keys").toArray())
-                keys << key.toString().toLower();
-        }
-    }
-    return keys;
+    if (named.isEmpty())
+        return true;
+    for (const QString &entry : named.split(u';'))
+        if (entry.section(u':', 0, 0).trimmed().compare(u"xcb", Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
-// The X server named by DISPLAY takes a connection, as Qt's X11 platform would make it.
-bool XServerAnswers()
+// The server's words, as one line of printable text.
+QString Printable(const std::string &reason)
 {
-#if TUNER_X11
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-#else
-    return true;
-#endif
+    QString text = QString::fromLocal8Bit(reason.data(), static_cast<qsizetype>(reason.size()));
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            c = u'?';
+    return text.size() > LongestServerReason ? text.left(LongestServerReason) + u'…' : text;
 }
 
-// The Wayland compositor's socket takes a connection.
-bool WaylandCompositorAnswers()
+QString NoDisplay()
 {
-    QString name = qEnvironmentVariable("WAYLAND_DISPLAY", QString::fromLatin1(DefaultWaylandDisplay));
-    if (!QDir::isAbsolutePath(name))
-        name = qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + name;
-    const QByteArray path = QFile::encodeName(name);
-    sockaddr_un address{};
-    if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path))
-        return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-    const int socketFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool answers =
-        socketFd >= 0 && ::connect(socketFd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    if (socketFd >= 0)
-        close(socketFd);
-    return answers;
+    return Line(QStringLiteral("нет дисплея: DISPLAY не задан; запустите в графическом сеансе / "
+                               "no display: DISPLAY is not set; run it in a graphical session"));
 }
 
-// The platforms Qt tries in turn: QT_QPA_PLATFORM's list, or else Wayland where a session
-// announces it, X11 where DISPLAY is set, and the build's default.
-QStringList PlatformsQtTries()
+QString NoServer(const QString &display)
 {
-    const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
-    QStringList platforms;
-    if (!named.isEmpty()) {
-        for (const QString &entry : named.split(u';', Qt::SkipEmptyParts))
-            platforms << entry.section(u':', 0, 0).toLower();
-        return platforms;
-    }
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland")
-        platforms << QStringLiteral("wayland");
-    platforms << QString::fromLatin1(DefaultPlatform);
-    return platforms;
+    return Line(QStringLiteral("на дисплее %1 нет X-сервера; запустите в работающем графическом сеансе / "
+                               "no X server on display %1; run it in a running graphical session")
+                    .arg(display));
 }
 
-// Why this platform cannot start; empty when it can (offscreen and minimal need no display),
-// or when only trying would tell.
-QString WhyCannotStart(const QString &platform, const QSet<QString> &installed)
+QString Silent(const QString &display)
 {
-    if (!installed.contains(platform))
-        return QStringLiteral("модуль платформы Qt «%1» не установлен; запустите без QT_QPA_PLATFORM / "
-                              "the Qt platform plugin \"%1\" is not installed; run without QT_QPA_PLATFORM")
-            .arg(platform);
-    if (platform == u"xcb") {
-        const QString display = qEnvironmentVariable("DISPLAY");
-        if (display.isEmpty())
-            return QStringLiteral("нет дисплея: DISPLAY не задан; запустите в графическом сеансе / "
-                                  "no display: DISPLAY is not set; run it in a graphical session");
-        if (!XServerAnswers())
-            return QStringLiteral("X-сервер дисплея %1 не отвечает; запустите в работающем графическом сеансе / "
-                                  "the X server of display %1 does not answer; run it in a running graphical session")
-                .arg(display);
-    }
-    if (platform.startsWith(u"wayland") && !WaylandCompositorAnswers())
-        return QStringLiteral("композитор Wayland не отвечает; запустите в графическом сеансе / "
-                              "the Wayland compositor does not answer; run it in a graphical session");
-    return {};
+    return Line(QStringLiteral("X-сервер %1 не отвечает; запустите в работающем графическом сеансе / "
+                               "the X server %1 does not answer; run it in a running graphical session")
+                    .arg(display));
+}
+
+QString Refused(const QString &display, const std::string &reason)
+{
+    return Line(QStringLiteral("X-сервер %1 отказал в подключении (авторизация); запустите с верным XAUTHORITY / "
+                               "the X server %1 refused the connection (authorization): %2; run it with the right XAUTHORITY")
+                    .arg(display, Printable(reason)));
+}
+
+QString NamedCannotStart(const QString &named)
+{
+    return Line(QStringLiteral("платформа QT_QPA_PLATFORM=\"%1\" не запускается; запустите без QT_QPA_PLATFORM / "
+                               "the platform QT_QPA_PLATFORM=\"%1\" cannot start; run without QT_QPA_PLATFORM")
+                    .arg(Printable(named.toStdString())));
+}
+
+QString NoneStarts()
+{
+    return Line(QStringLiteral("ни одна платформа Qt не запускается; запустите в графическом сеансе / "
+                               "no Qt platform can start; run it in a graphical session"));
+}
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+
+QtMessageHandler qtHandler = nullptr;
+QByteArray failureLine;
+std::vector<HeldMessage> held;
+
+void WatchStart(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg)
+        PlatformStartWatch::Fail();
+    held.push_back({type, context.file, context.function, context.category, context.line, text});
 }
 
 } // namespace
 
-// When none can start, the reason of the last one tried is given: with QT_QPA_PLATFORM unset
-// that is X11, however the session announced Wayland.
-QString WhyNoPlatformCanStart()
+PlatformChoice ChoosePlatform()
 {
-    const QSet<QString> installed = InstalledPlatforms();
-    QString why;
-    for (const QString &platform : PlatformsQtTries()) {
-        why = WhyCannotStart(platform, installed);
-        if (why.isEmpty())
-            return {};
+    const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString display = qEnvironmentVariable("DISPLAY");
+    PlatformChoice choice;
+    if (XWouldBeTried(named)) {
+        if (display.isEmpty()) {
+            choice.whyNoneStarts = NoDisplay();
+        } else {
+            const XServerProbe probe = ProbeXServer(XServerBound);
+            switch (probe.answer) {
+            case XServerAnswer::Answers:
+                if (named.isEmpty())
+                    choice.platform = "xcb";
+                break;
+            case XServerAnswer::NoServer:
+                choice.whyNoneStarts = NoServer(display);
+                break;
+            case XServerAnswer::Refused:
+                choice.refusal = Refused(display, probe.serverReason);
+                break;
+            case XServerAnswer::Silent:
+                choice.refusal = Silent(display);
+                break;
+            }
+        }
     }
-    // An empty list Qt judges itself.
-    return why.isEmpty() ? why : QStringLiteral("tuner: ") + why;
+    if (choice.whyNoneStarts.isEmpty())
+        choice.whyNoneStarts = named.isEmpty() ? NoneStarts() : NamedCannotStart(named);
+    return choice;
+}
+
+PlatformStartWatch::PlatformStartWatch(const QString &line)
+{
+    failureLine = line.toLocal8Bit();
+    qtHandler = qInstallMessageHandler(WatchStart);
+}
+
+void PlatformStartWatch::Fail()
+{
+    std::fprintf(stderr, "%s\n", failureLine.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+PlatformStartWatch::~PlatformStartWatch()
+{
+    qInstallMessageHandler(qtHandler);
+    for (const HeldMessage &message : held) {
+        const QMessageLogContext context(message.file.constData(), message.line, message.function.constData(),
+                                         message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    held.clear();
 }

@@ -1,12 +1,13 @@
 #include "app/FittingMessageBox.h"
 
+#include "app/Placement.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -15,8 +16,6 @@ namespace {
 constexpr QChar Ellipsis = u'…';
 constexpr QChar ZeroWidthSpace = u'\u200B';
 constexpr qsizetype LongestUnbrokenRun = 32;
-// Room left for the frame when no window of the program has been framed yet.
-constexpr QMargins UnknownFrame{8, 32, 8, 8};
 
 // A box is laid out in time proportional to its text, so at most this much of a long text is
 // shown: some thirty lines of a box at its widest.
@@ -26,20 +25,6 @@ constexpr qsizetype MostCharactersShown = 4000;
 qsizetype AvoidSplitPair(const QString &text, qsizetype at)
 {
     return at > 0 && at < text.size() && text[at].isLowSurrogate() ? at - 1 : at;
-}
-
-// Until the window system has framed the box its frame is unknown: the frame of a window
-// of the program already shown stands in for it (its owner's first), as the window system
-// frames them alike.
-QMargins ExpectedFrame(const QWidget *box)
-{
-    QWidgetList candidates = QApplication::topLevelWidgets();
-    if (box->parentWidget())
-        candidates.prepend(box->parentWidget()->window());
-    for (const QWidget *window : candidates)
-        if (window != box && window->isVisible() && window->windowHandle())
-            return window->windowHandle()->frameMargins();
-    return UnknownFrame;
 }
 
 // Qt wraps a box's text only between words, and clips a longer word at the box's edge:
@@ -87,6 +72,7 @@ void FittingMessageBox::showEvent(QShowEvent *event)
         QMessageBox::showEvent(event);
         return;
     }
+    frame = FrameOf(windowHandle());
     qsizetype tooMany = std::min(whole.size(), MostCharactersShown);
     ShowElided(tooMany);
     if (!FitsScreen()) {
@@ -101,32 +87,20 @@ void FittingMessageBox::showEvent(QShowEvent *event)
     QMessageBox::showEvent(event);
     if (width() > WidestFitting())
         setFixedSize(WidestFitting(), layout()->totalHeightForWidth(WidestFitting()));
-    KeepOnScreen();
-}
-
-// Qt places a dialog counting only the top of its frame: the whole frame is kept on screen.
-void FittingMessageBox::KeepOnScreen()
-{
-    const QRect available = screen()->availableGeometry();
-    const QSize outer = size().grownBy(ExpectedFrame(this));
-    move(std::clamp(x(), available.left(), std::max(available.left(), available.left() + available.width() - outer.width())),
-         std::clamp(y(), available.top(), std::max(available.top(), available.top() + available.height() - outer.height())));
+    // Qt places a dialog counting only the top of its frame: the whole frame is kept on screen.
+    KeepInsideScreen(this, frame);
 }
 
 int FittingMessageBox::WidestFitting() const
 {
-    const QMargins frame = ExpectedFrame(this);
     return screen()->availableGeometry().width() - frame.left() - frame.right();
 }
 
-// The box as Qt has just sized it for its text, narrowed where that is too wide. A window
-// manager may take the place Qt asks for the client as the frame's and push the box down by
-// the frame's top (openbox does): room for that is left as well.
+// The box as Qt has just sized it for its text, narrowed where that is too wide.
 bool FittingMessageBox::FitsScreen() const
 {
     const int height = width() > WidestFitting() ? layout()->totalHeightForWidth(WidestFitting()) : this->height();
-    const QMargins frame = ExpectedFrame(this);
-    return height + 2 * frame.top() + frame.bottom() <= screen()->availableGeometry().height();
+    return height + frame.top() + frame.bottom() <= screen()->availableGeometry().height();
 }
 
 void FittingMessageBox::ShowElided(qsizetype kept) { setText(WithBreakOpportunities(ElideMiddle(whole, kept))); }

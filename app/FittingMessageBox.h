@@ -20,8 +20,8 @@ protected:
 private:
     int WidestFitting() const;
     bool FitsScreen() const;
-    void KeepOnScreen();
     void ShowElided(qsizetype kept);
 
     QString whole;
+    QMargins frame; // the box's own, asked for as it shows
 };

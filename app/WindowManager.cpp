@@ -2,17 +2,21 @@
 
 #if TUNER_X11
 
+#include "app/XServer.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
 #include <xcb/xcb.h>
+
+#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <thread>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -20,7 +24,6 @@ namespace {
 // The window manager answers a frame request within milliseconds; one that does not
 // answer at all must not hold up the showing for long.
 constexpr std::chrono::milliseconds FrameAnswerTimeout{500};
-constexpr std::chrono::milliseconds FramePollInterval{2};
 
 constexpr std::uint32_t MotifFunctionsGiven = 1 << 0;
 constexpr std::uint32_t MotifDecorationsGiven = 1 << 1;
@@ -33,92 +36,203 @@ constexpr std::uint32_t MotifDecorationTitle = 1 << 3;
 template <class Reply>
 using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
-xcb_connection_t *Connection()
+template <class Reply>
+ReplyPtr<Reply> Owned(Reply *reply)
+{
+    return {reply, &std::free};
+}
+
+xcb_connection_t *QtConnection()
 {
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
+// Atoms are the server's, the same on every connection; asked for once, all together.
+struct Atoms {
+    xcb_atom_t check = XCB_ATOM_NONE, supported = XCB_ATOM_NONE, request = XCB_ATOM_NONE,
+               extents = XCB_ATOM_NONE, motifHints = XCB_ATOM_NONE;
+};
+
+const Atoms &AtomsOf(xcb_connection_t *connection)
 {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, std::strlen(name), name), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    static const Atoms atoms = [connection] {
+        const char *names[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
+                               "_NET_FRAME_EXTENTS", "_MOTIF_WM_HINTS"};
+        xcb_intern_atom_cookie_t cookies[std::size(names)];
+        for (std::size_t i = 0; i < std::size(names); ++i)
+            cookies[i] = xcb_intern_atom(connection, false, std::strlen(names[i]), names[i]);
+        xcb_atom_t found[std::size(names)];
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            const auto reply = Owned(xcb_intern_atom_reply(connection, cookies[i], nullptr));
+            found[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        }
+        return Atoms{found[0], found[1], found[2], found[3], found[4]};
+    }();
+    return atoms;
 }
 
-std::vector<std::uint32_t> Property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
-                                    xcb_atom_t type)
+xcb_get_property_cookie_t AskProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
+                                      xcb_atom_t type)
 {
-    const ReplyPtr<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection, xcb_get_property(connection, false, window, name, type, 0, 1024), nullptr),
-        &std::free);
+    return xcb_get_property(connection, false, window, name, type, 0, 1024);
+}
+
+std::vector<std::uint32_t> PropertyOf(xcb_connection_t *connection, xcb_get_property_cookie_t cookie,
+                                      xcb_atom_t type)
+{
+    const auto reply = Owned(xcb_get_property_reply(connection, cookie, nullptr));
     if (!reply || reply->type != type || reply->format != 32)
         return {};
     const auto *values = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
     return {values, values + xcb_get_property_value_length(reply.get()) / 4};
 }
 
-xcb_window_t RootOf(xcb_connection_t *connection, xcb_window_t window)
+// The window manager that runs, named by its check window, where it offers the frame
+// request: the root names a check window that names itself; one left behind by a window
+// manager that has gone names nothing.
+xcb_window_t FrameAnswerer(xcb_connection_t *connection, xcb_window_t root, const Atoms &atoms)
 {
-    const ReplyPtr<xcb_get_geometry_reply_t> reply(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
-    return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
+    const auto checkCookie = AskProperty(connection, root, atoms.check, XCB_ATOM_WINDOW);
+    const auto supportedCookie = AskProperty(connection, root, atoms.supported, XCB_ATOM_ATOM);
+    const auto named = PropertyOf(connection, checkCookie, XCB_ATOM_WINDOW);
+    const auto supported = PropertyOf(connection, supportedCookie, XCB_ATOM_ATOM);
+    if (named.size() != 1
+        || PropertyOf(connection, AskProperty(connection, named[0], atoms.check, XCB_ATOM_WINDOW), XCB_ATOM_WINDOW)
+               != named)
+        return XCB_WINDOW_NONE;
+    return std::find(supported.begin(), supported.end(), atoms.request) != supported.end() ? named[0]
+                                                                                             : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-// A window manager runs when the root names a check window that names itself; a
-// check window left behind by one that has gone names nothing.
-bool WindowManagerSupports(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t feature)
+// The check window of a window manager that left a frame request unanswered.
+xcb_window_t silentWindowManager = XCB_WINDOW_NONE;
+
+bool IsAnswer(const xcb_generic_event_t *event, xcb_window_t window, xcb_atom_t extents)
 {
-    const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const auto named = Property(connection, root, check, XCB_ATOM_WINDOW);
-    if (named.size() != 1 || Property(connection, named[0], check, XCB_ATOM_WINDOW) != named)
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
-    const auto supported = Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    return std::find(supported.begin(), supported.end(), feature) != supported.end();
+    const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+    return change->window == window && change->atom == extents && change->state == XCB_PROPERTY_NEW_VALUE;
 }
 
-} // namespace
-
-std::optional<QMargins> RequestFrameExtents(QWindow *window)
+// Until the property changes on the window, or the deadline. The events come on the
+// program's own connection, so Qt's reader takes none of them and sees none.
+bool AwaitNewValue(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t extents,
+                   std::chrono::steady_clock::time_point deadline)
 {
-    xcb_connection_t *connection = Connection();
-    if (!connection)
+    pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
+    for (;;) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            const bool answered = IsAnswer(event, window, extents);
+            std::free(event);
+            if (answered)
+                return true;
+        }
+        if (xcb_connection_has_error(connection))
+            return false;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        poll(&socket, 1, static_cast<int>(left.count()));
+    }
+}
+
+// What came in since the last request: events of windows no longer asked about.
+void DropQueuedEvents(xcb_connection_t *connection)
+{
+    while (xcb_generic_event_t *event = xcb_poll_for_event(connection))
+        std::free(event);
+}
+
+void SelectPropertyChanges(xcb_connection_t *connection, xcb_window_t window, bool on)
+{
+    const std::uint32_t mask = on ? XCB_EVENT_MASK_PROPERTY_CHANGE : XCB_EVENT_MASK_NO_EVENT;
+    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
+}
+
+// A request sent and not yet read: its window, the window manager asked, the time it has.
+struct Request {
+    xcb_window_t window = XCB_WINDOW_NONE;
+    xcb_window_t answerer = XCB_WINDOW_NONE;
+    std::chrono::steady_clock::time_point deadline;
+};
+std::optional<Request> pending;
+
+std::optional<Request> Send(QWindow *window)
+{
+    xcb_connection_t *qt = QtConnection();
+    xcb_connection_t *own = qt ? OwnXConnection() : nullptr;
+    if (!own)
         return std::nullopt;
     const auto native = static_cast<xcb_window_t>(window->winId());
-    const xcb_window_t root = RootOf(connection, native);
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || !WindowManagerSupports(connection, root, request))
+    // A round trip on Qt's connection: the server has made the window before it is spoken of on the other.
+    const auto geometry = Owned(xcb_get_geometry_reply(qt, xcb_get_geometry(qt, native), nullptr));
+    if (!geometry)
+        return std::nullopt;
+    const Atoms &atoms = AtomsOf(own);
+    DropQueuedEvents(own);
+    const xcb_window_t answerer = FrameAnswerer(own, geometry->root, atoms);
+    if (answerer == XCB_WINDOW_NONE || answerer == silentWindowManager)
         return std::nullopt;
 
-    // Cleared first, so what is read below is the answer to this request.
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    xcb_delete_property(connection, native, extents);
+    // Cleared first, so what is read afterwards is the answer to this request.
+    SelectPropertyChanges(own, native, true);
+    xcb_delete_property(own, native, atoms.extents);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = native;
-    message.type = request;
-    xcb_send_event(connection, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    message.type = atoms.request;
+    xcb_send_event(own, false, geometry->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    xcb_flush(own);
+    return Request{native, answerer, std::chrono::steady_clock::now() + FrameAnswerTimeout};
+}
 
-    const auto deadline = std::chrono::steady_clock::now() + FrameAnswerTimeout;
-    do {
-        const auto answer = Property(connection, native, extents, XCB_ATOM_CARDINAL);
-        if (answer.size() == 4) // left, right, top, bottom
-            return QMargins(int(answer[0]), int(answer[2]), int(answer[1]), int(answer[3]));
-        std::this_thread::sleep_for(FramePollInterval);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return std::nullopt;
+std::optional<QMargins> Answer(const Request &request)
+{
+    xcb_connection_t *own = OwnXConnection();
+    const Atoms &atoms = AtomsOf(own);
+    const bool answered = AwaitNewValue(own, request.window, atoms.extents, request.deadline);
+    SelectPropertyChanges(own, request.window, false);
+    if (!answered) {
+        silentWindowManager = request.answerer;
+        xcb_flush(own);
+        return std::nullopt;
+    }
+    const auto answer =
+        PropertyOf(own, AskProperty(own, request.window, atoms.extents, XCB_ATOM_CARDINAL), XCB_ATOM_CARDINAL);
+    if (answer.size() != 4) // left, right, top, bottom
+        return std::nullopt;
+    // Larger than an int holds: negative, and so no frame at all.
+    return QMargins(static_cast<int>(answer[0]), static_cast<int>(answer[2]), static_cast<int>(answer[1]),
+                    static_cast<int>(answer[3]));
+}
+
+} // namespace
+
+void AskFrameExtentsAhead(QWindow *window)
+{
+    pending = Send(window);
+}
+
+std::optional<QMargins> RequestFrameExtents(QWindow *window)
+{
+    std::optional<Request> request;
+    std::swap(request, pending);
+    if (!request || request->window != static_cast<xcb_window_t>(window->winId()))
+        request = Send(window);
+    return request ? Answer(*request) : std::nullopt;
 }
 
 void AskForBareTitleBar(QWindow *window)
 {
-    xcb_connection_t *connection = Connection();
+    xcb_connection_t *connection = QtConnection();
     if (!connection)
         return;
-    const xcb_atom_t hints = Atom(connection, "_MOTIF_WM_HINTS");
+    const xcb_atom_t hints = AtomsOf(connection).motifHints;
     // flags, functions, decorations, input mode, status
     const std::uint32_t values[] = {MotifFunctionsGiven | MotifDecorationsGiven, MotifFunctionMove | MotifFunctionResize,
                                     MotifDecorationBorder | MotifDecorationResizeHandles | MotifDecorationTitle, 0, 0};
@@ -128,6 +242,8 @@ void AskForBareTitleBar(QWindow *window)
 }
 
 #else
+
+void AskFrameExtentsAhead(QWindow *) {}
 
 std::optional<QMargins> RequestFrameExtents(QWindow *) { return std::nullopt; }
 

@@ -10,9 +10,15 @@ class QWindow;
 // act on the native window Qt has made for the next showing, before it is mapped; where
 // there is no such window system, nothing is asked and nothing is known.
 
-// The frame the window manager will put round the window, in native pixels, as it reports
-// it on request; nothing when no window manager runs or it answers no such request.
+// The frame the window manager will put round the window, in native pixels (left, top,
+// right, bottom), as it reports it on request. Nothing when no window manager runs, when
+// it does not answer in time, or when it has left such a request unanswered before in this
+// run: it is not kept waiting for again.
 std::optional<QMargins> RequestFrameExtents(QWindow *window);
+
+// Sends the request that RequestFrameExtents then only waits for, so that the window
+// manager works on it while the program goes on: one window's at a time.
+void AskFrameExtentsAhead(QWindow *window);
 
 // A title bar with neither menu nor buttons on a border that moves and resizes: Qt's flags
 // can ask for such a bar only by leaving the decorations to the window manager.

@@ -1,6 +1,7 @@
 // On a screen too small for the designed places, every window is moved just far enough to
 // lie inside the available area, top-left corner first where it is larger than the screen;
 // along an axis where it fits at its designed place it stays there, and its size is kept.
+#include "app/Placement.h"
 #include "tests/dialogs/DialogCases.h"
 #include "tests/support/MainWindowFixture.h"
 #include "ui/main/Main.h"
@@ -8,16 +9,9 @@
 
 #include <QScreen>
 
-#include <map>
 #include <string>
 
 namespace {
-
-// The designed outer rectangles, frame included.
-const std::map<std::string, QRect> Designed{
-    {"Form_Main", {96, 94, 637, 379}}, {"FormFreq", {188, 185, 544, 129}}, {"CVar", {181, 187, 552, 129}},
-    {"FormL1", {184, 190, 391, 126}},  {"FormC4", {156, 180, 420, 135}},
-};
 
 // Along one axis: where the window starts, given its designed start and the available span.
 void ExpectPlaced(const char *axis, int shown, int designed, int length, int first, int last)
@@ -36,7 +30,10 @@ void ExpectPlaced(const char *axis, int shown, int designed, int length, int fir
 void ExpectFitted(const QWidget *window, const std::string &name)
 {
     SCOPED_TRACE(name);
-    const QRect designed = Designed.at(name);
+    // The designed rectangles themselves are pinned by the design tests.
+    const std::optional<QRect> place = DesignedFrame(window);
+    ASSERT_TRUE(place);
+    const QRect designed = *place;
     const QRect available = window->screen()->availableGeometry();
     const QRect shown = window->frameGeometry();
     ASSERT_LT(available.width(), 1024) << "needs a small screen";

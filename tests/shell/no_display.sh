@@ -4,6 +4,7 @@
 # Usage: no_display.sh path/to/tuner
 set -uo pipefail
 tuner=$1
+here=$(cd "$(dirname "$0")" && pwd)
 WaitSeconds=10
 failures=0
 work=$(mktemp -d)
@@ -22,12 +23,15 @@ free_display() {
   done
 }
 
-# expect_refusal NAME ENGLISH-FRAGMENT ENV...: runs the program under env -i with ENV.
+# expect_refusal NAME ENGLISH-FRAGMENT ENV...: runs the program under env -i with ENV; it
+# must have ended within $WaitSeconds s.
 expect_refusal() {
   local name=$1 english=$2 status lines
   shift 2
-  env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work" "$@" "$tuner" >"$work/out" 2>"$work/err" </dev/null
+  timeout -k 1 "$WaitSeconds" env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work" "$@" "$tuner" \
+    >"$work/out" 2>"$work/err" </dev/null
   status=$?
+  if [ "$status" = 124 ] || [ "$status" = 137 ]; then fail "$name: still running after $WaitSeconds s"; fi
   lines=$(wc -l <"$work/err")
   if [ "$status" != 1 ]; then fail "$name: exit status $status, not 1"; fi
   if [ "$lines" != 1 ]; then fail "$name: $lines lines on stderr, not one: $(cat "$work/err")"; fi
@@ -39,10 +43,54 @@ expect_refusal() {
 
 expect_refusal "no DISPLAY" "DISPLAY is not set"
 expect_refusal "no DISPLAY for X11" "DISPLAY is not set" QT_QPA_PLATFORM=xcb
-expect_refusal "a display nobody serves" "does not answer" DISPLAY="$(free_display)"
-expect_refusal "a plugin not installed" "\"nosuch\" is not installed" QT_QPA_PLATFORM=nosuch
+expect_refusal "a display nobody serves" "no X server on display" DISPLAY="$(free_display)"
+expect_refusal "a plugin not installed" "QT_QPA_PLATFORM=\"nosuch\" cannot start" QT_QPA_PLATFORM=nosuch
 expect_refusal "none of a list" "DISPLAY is not set" QT_QPA_PLATFORM="nosuch;xcb"
 expect_refusal "Wayland announced, neither there" "DISPLAY is not set" WAYLAND_DISPLAY=nosuch-0
+# Platforms Qt itself gives up on with an abort.
+expect_refusal "an empty list" 'QT_QPA_PLATFORM=";" cannot start' QT_QPA_PLATFORM=';'
+expect_refusal "no EGL display" 'QT_QPA_PLATFORM="eglfs" cannot start' QT_QPA_PLATFORM=eglfs
+expect_refusal "no frame buffer" 'QT_QPA_PLATFORM="linuxfb" cannot start' QT_QPA_PLATFORM=linuxfb
+
+# A server that takes the connection and never answers, on a local socket and on TCP: the
+# reason within 5 s, not a hang.
+silent=$(free_display)
+python3 "$here/../x11/silent-listener.py" "${silent#:}" "$work/listening" &
+listener=$!
+trap 'kill "$listener" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -e "$work/listening" ] && break; sleep 0.05; done
+[ -e "$work/listening" ] || fail "the silent listener did not start"
+started=$SECONDS
+expect_refusal "a server that never answers" "the X server $silent does not answer" DISPLAY="$silent"
+expect_refusal "a server on TCP that never answers" "the X server localhost$silent does not answer" \
+  DISPLAY="localhost$silent"
+((SECONDS - started <= 2 * 5)) || fail "two silent servers took $((SECONDS - started)) s, more than 5 s each"
+
+# A server that wants a cookie the user does not have.
+if command -v Xvfb >/dev/null && command -v xauth >/dev/null; then
+  guarded=$(free_display)
+  xauth -f "$work/cookies" add "$guarded" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" 2>/dev/null
+  Xvfb "$guarded" -auth "$work/cookies" -nolisten tcp 2>"$work/xvfb.log" &
+  xvfb=$!
+  trap 'kill "$listener" "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+  for _ in $(seq 200); do [ -e "/tmp/.X11-unix/X${guarded#:}" ] && break; sleep 0.05; done
+  expect_refusal "a wrong XAUTHORITY" "refused the connection (authorization)" DISPLAY="$guarded" \
+    XAUTHORITY="$work/nosuch"
+  expect_start_on_x() {
+    env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work" DISPLAY="$guarded" XAUTHORITY="$work/cookies" \
+      "$tuner" >"$work/out" 2>"$work/err" </dev/null &
+    local pid=$! started=no deadline=$((SECONDS + WaitSeconds))
+    while ((SECONDS < deadline)) && kill -0 "$pid" 2>/dev/null; do
+      if grep -q libqxcb "/proc/$pid/maps" 2>/dev/null; then started=yes; break; fi
+      sleep 0.05
+    done
+    [ "$started" = yes ] || fail "the right XAUTHORITY did not start on X11: $(cat "$work/err")"
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  }
+  expect_start_on_x
+  kill "$xvfb"
+fi
 
 # expect_start NAME PLATFORM: the program starts, the platform's plugin loaded, and runs on.
 expect_start() {

@@ -29,7 +29,9 @@ xdotool type --delay 1 "$text"
 keys Return Return
 box=$(wait_window tuner)
 
-eval "$(xdotool getwindowgeometry --shell "$box")"
+# xdotool counts a reparenting window manager's offset once more; xwininfo tells the client's place.
+eval "$(xwininfo -id "$box" | awk '/Absolute upper-left X/ { print "X=" $NF } /Absolute upper-left Y/ { print "Y=" $NF }
+  /^  Width:/ { print "WIDTH=" $NF } /^  Height:/ { print "HEIGHT=" $NF }')"
 read -r left right top bottom < <(xprop -id "$box" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 frameLeft=$((X - left)) frameTop=$((Y - top))
 frameRight=$((X + WIDTH + right)) frameBottom=$((Y + HEIGHT + bottom))

@@ -14,11 +14,10 @@ Band="Диапазон перестройки контура"
 Capacitor=CVar
 Coil="Индуктивность катушки L1"
 Tank="Емкость контурного конденсатора С4"
-# Designed outer rectangles, frame included: left top width height.
-declare -A Designed=(
-  [$MainTitle]="96 94 637 379" [$Band]="188 185 544 129" [$Capacitor]="181 187 552 129"
-  [$Coil]="184 190 391 126" [$Tank]="156 180 420 135"
-)
+# Designed outer rectangles, frame included: left top width height. They are what the
+# windows take on a bare X server, where there is no frame (the design tests pin them);
+# filled in by learn_designed below.
+declare -A Designed
 
 # Motif hints: functions and decorations from each window's title-bar buttons. Every window
 # moves and resizes on a border with a title; a close box needs the close function.
@@ -106,6 +105,30 @@ reconfirm() {
 
 work=$(mktemp -d)
 trap 'stop_all; rm -rf "$work"' EXIT
+
+rectangle_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^  Width:/ { w = $NF } /^  Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# Every window once on a bare X server, where the outer rectangle is the client's.
+learn_designed() {
+  mkdir -p "$work/bare"
+  start_x "$work/bare"
+  start_tuner "$tuner"
+  Designed[$MainTitle]=$(rectangle_of "$MainWindow")
+  local step title
+  for step in "$Band:500:600" "$Capacitor:10:365" "$Coil:200" "$Tank:100"; do
+    IFS=: read -r title values <<<"$step"
+    open_dialog "$title"
+    Designed[$title]=$(rectangle_of "$(wait_window "$title")")
+    IFS=: read -r -a values <<<"$values"
+    fill_dialog "$title" "${values[@]}"
+  done
+  stop_all
+  TunerPid= XvfbPid=
+}
+learn_designed
 
 # The whole use on an ordinary screen, started with Qt options that must change nothing.
 start_x "$work"

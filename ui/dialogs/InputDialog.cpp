@@ -1,6 +1,7 @@
 #include "ui/dialogs/InputDialog.h"
 
 #include "app/Appearance.h"
+#include "app/Placement.h"
 #include "app/FreedMemory.h"
 #include "calc/NumericField.h"
 #include "ui/dialogs/Warning.h"

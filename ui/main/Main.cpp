@@ -1,6 +1,7 @@
 #include "ui/main/Main.h"
 
 #include "app/Appearance.h"
+#include "app/Placement.h"
 #include "ui/dialogs/C4.h"
 #include "ui/dialogs/Capa.h"
 #include "ui/dialogs/Freq.h"
@@ -37,7 +38,7 @@ TForm_Main::TForm_Main(QWidget *parent) : QWidget(parent)
     ui.setupUi(this);
     setWindowFlags(TitleBar);
     ApplyDesign(this);
-    PlaceWindow(this, Position, OuterSize);
+    PlaceWindow(this, Position, OuterSize, FirstShowing::AtStart);
 
     connect(ui.ButtonFreq, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonFreqClick));
     connect(ui.ButtonClose, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonCloseClick));

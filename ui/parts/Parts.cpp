@@ -4,6 +4,7 @@
 
 #include "app/Appearance.h"
 #include "app/Guard.h"
+#include "app/Placement.h"
 #include "app/Reporting.h"
 #include "app/Session.h"
 #include "ui/parts/DialScale.h"
@@ -176,6 +177,7 @@ TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::m
 {
     ui->setupUi(this);
     ApplyDesign(this);
+    PlaceBesideOnFirstShowing(this);
     // Closing the main window ends the program, this one open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
     for (const calc::Series series : calc::AllSeries())
@@ -262,7 +264,7 @@ void TFormParts::FitScreen()
     QSize least = whole(ui->PartsPages->minimumSizeHint());
     QSize preferred = whole(ui->PartsPages->sizeHint()).expandedTo(least);
     if (const QScreen *shown = screen()) {
-        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const QMargins frame = windowHandle() ? FrameOf(windowHandle()) : QMargins();
         const QSize room = shown->availableSize().shrunkBy(frame);
         least = least.boundedTo(room);
         preferred = preferred.boundedTo(room);

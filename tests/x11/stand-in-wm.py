@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+"""A stand-in window manager on $DISPLAY: it announces the frame request
+(_NET_REQUEST_FRAME_EXTENTS) and answers each with the frame given, or never; it maps and
+configures windows as they ask and frames none. One line "request" per request goes to LOG.
+Usage: stand-in-wm.py LOG silent | stand-in-wm.py LOG left right top bottom"""
+import sys
+
+from Xlib import X, Xatom, display
+
+log_path = sys.argv[1]
+answer = None if sys.argv[2] == "silent" else [int(value) for value in sys.argv[2:6]]
+
+screen = display.Display()
+root = screen.screen().root
+root.change_attributes(event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+check = root.create_window(-10, -10, 1, 1, 0, X.CopyFromParent)
+atom = screen.intern_atom
+request, extents, supporting = atom("_NET_REQUEST_FRAME_EXTENTS"), atom("_NET_FRAME_EXTENTS"), atom(
+    "_NET_SUPPORTING_WM_CHECK")
+check.change_property(supporting, Xatom.WINDOW, 32, [check.id])
+root.change_property(atom("_NET_SUPPORTED"), Xatom.ATOM, 32, [request, extents])
+root.change_property(supporting, Xatom.WINDOW, 32, [check.id])
+screen.sync()
+
+fields = ((X.CWX, "x"), (X.CWY, "y"), (X.CWWidth, "width"), (X.CWHeight, "height"),
+          (X.CWBorderWidth, "border_width"))
+with open(log_path, "a", buffering=1) as log:
+    while True:
+        event = screen.next_event()
+        if event.type == X.ClientMessage and event.client_type == request:
+            log.write("request\n")
+            if answer is not None:
+                event.window.change_property(extents, Xatom.CARDINAL, 32, answer)
+        elif event.type == X.MapRequest:
+            event.window.map()
+        elif event.type == X.ConfigureRequest:
+            asked = {name: getattr(event, name) for bit, name in fields if event.value_mask & bit}
+            if asked:
+                event.window.configure(**asked)
+        screen.flush()
