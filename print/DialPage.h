@@ -12,6 +12,9 @@ namespace print {
 
 // The one A4 page at 1:1 for the analysis (its marks, its pair, its trim plan), painted in millimetres.
 void PaintDialPage(QPainter &painter, const calc::PartsAnalysis &analysis, const calc::DialOptions &options);
+// The largest size of the options' shape (and travel) the page holds at 1:1, mm; at most
+// calc::LargestDialSize. WriteDialPage refuses a larger one.
+double LargestDialOnPage(const calc::DialOptions &options);
 // Writes that page to path, PDF or SVG by its ending (.pdf / .svg), through a temporary file beside it
 // renamed into place; throws calc::Failure with the reason when it cannot. Makes a QGuiApplication on
 // the offscreen platform itself when the process has none (tuner-calc).

@@ -7,6 +7,7 @@
 #include "app/Placement.h"
 #include "app/Reporting.h"
 #include "app/Session.h"
+#include "ui/parts/DialPrint.h"
 #include "ui/parts/DialScale.h"
 #include "ui/parts/ShownNumber.h"
 
@@ -201,6 +202,7 @@ TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::m
             Guarded(this, &TFormParts::PartsSpinToleranceChange));
     // Activated, not changed: choosing the measured capacitor again reads another file.
     connect(ui->PartsComboPlates, &QComboBox::activated, this, Guarded(this, &TFormParts::PartsComboPlatesChange));
+    connect(ui->PartsButtonPrint, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonPrintClick));
     connect(ui->PartsButtonCopy, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(copy, &QAction::triggered, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(ui->PartsButtonClose, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCloseClick));
@@ -231,6 +233,7 @@ void TFormParts::ShowEmpty(const QString &reason)
     analysis.reset();
     Show(ui->PartsLabelEmpty, reason);
     ui->PartsPages->setCurrentWidget(ui->PartsPageEmpty);
+    ui->PartsButtonPrint->setEnabled(false);
     ui->PartsButtonCopy->setEnabled(false);
     copy->setEnabled(false);
 }
@@ -312,6 +315,15 @@ void TFormParts::PartsComboPlatesChange(int index)
         Analyse(*followed);
 }
 
+void TFormParts::PartsButtonPrintClick()
+{
+    if (!analysis)
+        return;
+    if (!dialPrint)
+        dialPrint = new TFormDialPrint(this);
+    dialPrint->ShowFor(*analysis);
+}
+
 void TFormParts::PartsButtonCopyClick()
 {
     if (analysis)
@@ -350,6 +362,7 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
     ShowAllowedL1();
     ShowDial();
     ui->PartsPages->setCurrentWidget(ui->PartsPageAnalysis);
+    ui->PartsButtonPrint->setEnabled(true);
     ui->PartsButtonCopy->setEnabled(true);
     copy->setEnabled(true);
 }

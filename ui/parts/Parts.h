@@ -10,6 +10,7 @@
 namespace Ui {
 class TFormParts;
 }
+class TFormDialPrint;
 
 // Parts a builder can buy for a calculation: the nearest pair of a standard series, the band
 // it gives and how far the parts' tolerance moves it, the coils that would work, and the
@@ -38,6 +39,7 @@ private:
     void PartsComboSeriesChange(int index);
     void PartsSpinToleranceChange(double tolerance);
     void PartsComboPlatesChange(int index);
+    void PartsButtonPrintClick();
     void PartsButtonCopyClick();
     void PartsButtonCloseClick();
 
@@ -66,5 +68,6 @@ private:
     std::optional<calc::PlateCurve> measured;
     int shownPlates = 0;
     QAction *copy = nullptr;
+    TFormDialPrint *dialPrint = nullptr; // made on first use, keeps its settings
     bool sized = false; // once: after that the window keeps the size the user gives it
 };

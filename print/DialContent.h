@@ -1,0 +1,31 @@
+#pragma once
+
+#include "calc/PartsAnalysis.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// What the page says about an analysis, worked out before anything is painted.
+namespace print {
+
+struct SchematicValues {
+    QString C1, C2, C3, C4, L1;
+};
+
+struct DialContent {
+    std::vector<calc::DialMark> marks; // the analysis' own; empty where the parts give no dial
+    std::optional<double> lowerEdge;   // rotation of the entered band's edges, where the dial reaches them
+    std::optional<double> upperEdge;
+    QString title;
+    QString subtitle;                  // the capacitor and its plate law, the series and tolerance
+    QString caption;                   // which parts the scale is for
+    QStringList parts;                 // one line a part
+    SchematicValues values;
+};
+
+DialContent DialContentOf(const calc::PartsAnalysis &analysis);
+
+} // namespace print

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "calc/DialGeometry.h"
+#include "print/DialContent.h"
+
+#include <QSizeF>
+
+class QPainter;
+class QPointF;
+
+// The dial itself, round or a slide-rule, in millimetres at 1:1.
+namespace print {
+
+// The room the dial takes on the page: its width, and its height from the top of the scale
+// (the band's red edge marks stand out beyond it) to the lowest thing drawn.
+QSizeF DialExtent(const calc::DialOptions &options);
+
+// Paints the dial with the middle of its top edge at `top`.
+void PaintDial(QPainter &painter, const DialContent &content, const calc::DialOptions &options, QPointF top);
+
+} // namespace print

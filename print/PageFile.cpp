@@ -1,0 +1,136 @@
+#include "print/DialPage.h"
+
+#include "calc/Failure.h"
+#include "print/DialContent.h"
+#include "print/PageLayout.h"
+#include "print/PageText.h"
+
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace print {
+
+namespace {
+
+constexpr double MillimetresPerInch = 25.4;
+constexpr int PdfResolution = 1200; // dpi: far finer than any printer the page is for
+constexpr int SvgResolution = 254;  // dpi: ten units to the millimetre, so the root says whole millimetres
+
+constexpr const char *UnknownKind = "Шкала записывается в файл .pdf или .svg, а не в «%1»";
+constexpr const char *CannotWrite = "Не удалось записать шкалу в файл «%1»: %2";
+constexpr const char *CannotStartPage = "Не удалось начать страницу в файле «%1»";
+constexpr const char *LargerThanPage = "Шкала размером %1 мм не помещается на лист A4 в масштабе 1:1: "
+                                       "для этой формы не больше %2 мм";
+
+enum class Format { Pdf, Svg };
+
+[[noreturn]] void Fail(const char *message, const QString &first, const QString &second = {})
+{
+    // One pass, so that a "%2" in a file's name stays as it is.
+    const QString format = QString::fromUtf8(message);
+    const QString text = second.isNull() ? format.arg(first) : format.arg(first, second);
+    throw calc::Failure(text.toStdString());
+}
+
+Format FormatOf(const QString &path)
+{
+    if (path.endsWith(u".pdf"_s, Qt::CaseInsensitive))
+        return Format::Pdf;
+    if (path.endsWith(u".svg"_s, Qt::CaseInsensitive))
+        return Format::Svg;
+    Fail(UnknownKind, path);
+}
+
+// Millimetres on a device of this resolution.
+void PaintInMillimetres(QPainter &painter, int resolution, const calc::PartsAnalysis &analysis,
+                        const calc::DialOptions &options)
+{
+    painter.scale(resolution / MillimetresPerInch, resolution / MillimetresPerInch);
+    PaintDialPage(painter, analysis, options);
+}
+
+void WritePdf(QIODevice &file, const QString &path, const calc::PartsAnalysis &analysis,
+              const calc::DialOptions &options)
+{
+    QPdfWriter writer(&file);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(PdfResolution);
+    writer.setCreator(u"tuner"_s);
+    writer.setTitle(DialContentOf(analysis).title);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        Fail(CannotStartPage, path);
+    PaintInMillimetres(painter, PdfResolution, analysis, options);
+    painter.end();
+}
+
+void WriteSvg(QIODevice &file, const QString &path, const calc::PartsAnalysis &analysis,
+              const calc::DialOptions &options)
+{
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setResolution(SvgResolution);
+    const QSize size(qRound(page::Width * SvgResolution / MillimetresPerInch),
+                     qRound(page::Height * SvgResolution / MillimetresPerInch));
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(), size));
+    generator.setTitle(DialContentOf(analysis).title);
+    generator.setDescription(u"tuner"_s);
+    QPainter painter;
+    if (!painter.begin(&generator))
+        Fail(CannotStartPage, path);
+    PaintInMillimetres(painter, SvgResolution, analysis, options);
+    painter.end();
+}
+
+// tuner-calc has no application object; painting text needs one with a platform. Qt takes the
+// options it reads out of the arguments, so each one gets its own.
+class PaintingApplication {
+public:
+    PaintingApplication()
+    {
+        if (!QCoreApplication::instance())
+            application = std::make_unique<QGuiApplication>(argc, argv);
+    }
+
+private:
+    char name[11] = "tuner-calc";
+    char option[10] = "-platform";
+    char platform[10] = "offscreen";
+    int argc = 3;
+    char *argv[4] = {name, option, platform, nullptr};
+    std::unique_ptr<QGuiApplication> application;
+};
+
+} // namespace
+
+void WriteDialPage(const calc::PartsAnalysis &analysis, const calc::DialOptions &options, const std::string &path)
+{
+    const QString name = QString::fromStdString(path);
+    const Format format = FormatOf(name);
+    const double largest = LargestDialOnPage(options);
+    if (calc::DialSize(options) > largest)
+        Fail(LargerThanPage, Number(calc::DialSize(options)), Number(largest));
+    const PaintingApplication application;
+    // QSaveFile writes beside the target and renames on commit: a failure leaves no partial file.
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        Fail(CannotWrite, name, file.errorString());
+    if (format == Format::Pdf)
+        WritePdf(file, name, analysis, options);
+    else
+        WriteSvg(file, name, analysis, options);
+    if (!file.commit())
+        Fail(CannotWrite, name, file.errorString());
+}
+
+} // namespace print

@@ -1,0 +1,208 @@
+// The print window reached from the parts window: its settings by keys, its page saved through
+// the file dialog as the library writes it, and a file it cannot write reported.
+#include "tests/parts/PartsFixture.h"
+#include "tests/print/PageFiles.h"
+
+#include "print/DialPage.h"
+#include "ui/parts/DialPrint.h"
+#include "ui/parts/Parts.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The PDF's text with its positions, less the moment it was made.
+QString PlacedText(const QString &pdf)
+{
+    QString html = QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    return html.remove(QRegularExpression(QStringLiteral("<meta name=\"CreationDate\"[^>]*>")));
+}
+
+template <class Control> Control *In(QWidget *window, const char *name)
+{
+    auto *control = window->findChild<Control *>(QLatin1StringView(name));
+    EXPECT_NE(control, nullptr) << "no " << name;
+    return control;
+}
+
+// An item of a combo box by keys, as a person picks it with the focus there.
+void Pick(QComboBox *combo, int index)
+{
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+}
+
+void TypeOver(QDoubleSpinBox *spin, const QString &text)
+{
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, text);
+}
+
+// The file dialog answered with a name typed into it and the kind chosen from its list.
+ModalStep SaveAs(const QString &name, int kind)
+{
+    return [name, kind](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(dialog, nullptr) << "instead: " << modal->metaObject()->className();
+        Pick(In<QComboBox>(dialog, "fileTypeCombo"), kind);
+        QLineEdit *field = In<QLineEdit>(dialog, "fileNameEdit");
+        QTest::keyClicks(field, name);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+}
+
+class DialPrintWindowTest : public PartsWindowTest {
+protected:
+    void SetUp() override
+    {
+        PartsWindowTest::SetUp();
+        // The steps below answer the print window and the file dialog themselves.
+        WatchForUnansweredModals(false);
+        ASSERT_TRUE(directory.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(directory.path()); // where the file dialog opens
+        Calculate(TypicalInputs);
+        parts = OpenPartsByKeys();
+        ASSERT_NE(parts, nullptr);
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(previous);
+        PartsWindowTest::TearDown();
+    }
+
+    // Opens the print window from its button, runs `use` on it, then closes it by its button.
+    void InPrintWindow(const std::function<void(TFormDialPrint *)> &use)
+    {
+        bool seen = false;
+        WhenModalShown([&](QWidget *modal) {
+            auto *window = qobject_cast<TFormDialPrint *>(modal);
+            EXPECT_NE(window, nullptr) << "instead: " << modal->metaObject()->className();
+            if (window) {
+                seen = true;
+                use(window);
+            }
+            QTest::mouseClick(In<QPushButton>(modal, "DialPrintButtonClose"), Qt::LeftButton);
+        });
+        QTest::mouseClick(In<QPushButton>(parts, "PartsButtonPrint"), Qt::LeftButton);
+        EXPECT_TRUE(seen) << "the print window never showed";
+    }
+
+    QTemporaryDir directory;
+    QString previous;
+    TFormParts *parts = nullptr;
+};
+
+TEST_F(DialPrintWindowTest, SavesThePageTheLibraryWrites)
+{
+    struct Case {
+        const char *what;
+        int shape, direction;
+        const char *angle;
+        const char *typed;
+        int kind; // 0 PDF, 1 SVG in the file dialog's list
+        const char *saved;
+        calc::DialOptions options;
+    };
+    const Case cases[] = {
+        {"round by default, SVG by the list", 0, 0, "180", "dial", 1, "dial.svg", {}},
+        {"three quarters counter-clockwise", 0, 1, "270", "ccw.svg", 1, "ccw.svg",
+         {calc::DialShape::Round, std::nullopt, 270, calc::DialDirection::CounterClockwise}},
+        {"slide-rule, PDF by the typed ending", 1, 0, "180", "rule.pdf", 1, "rule.pdf", {calc::DialShape::Linear, std::nullopt}},
+        {"round again, PDF by the list", 0, 0, "180", "round", 0, "round.pdf", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        InPrintWindow([&](TFormDialPrint *window) {
+            Pick(In<QComboBox>(window, "DialPrintComboShape"), c.shape);
+            if (c.shape == 0) {
+                TypeOver(In<QDoubleSpinBox>(window, "DialPrintSpinAngle"), QString::fromUtf8(c.angle));
+                Pick(In<QComboBox>(window, "DialPrintComboDirection"), c.direction);
+            } else {
+                EXPECT_FALSE(In<QDoubleSpinBox>(window, "DialPrintSpinAngle")->isEnabled());
+                EXPECT_FALSE(In<QComboBox>(window, "DialPrintComboDirection")->isEnabled());
+            }
+            WhenModalShown(SaveAs(QString::fromUtf8(c.typed), c.kind));
+            QTest::mouseClick(In<QPushButton>(window, "DialPrintButtonSave"), Qt::LeftButton);
+        });
+        const QString saved = directory.filePath(QString::fromUtf8(c.saved));
+        ASSERT_TRUE(QFile::exists(saved)) << "entries: " << QDir(directory.path()).entryList().join(u' ').toStdString();
+        const QString expected = directory.filePath(QStringLiteral("expected-") + QString::fromUtf8(c.saved));
+        print::WriteDialPage(WorkedExample(), c.options, expected.toStdString());
+        if (expected.endsWith(QStringLiteral(".svg"))) {
+            EXPECT_TRUE(Contents(saved) == Contents(expected)) << "the same SVG, byte for byte";
+        } else {
+            EXPECT_EQ(PlacedText(saved), PlacedText(expected));
+            EXPECT_EQ(Rendered(saved, 50), Rendered(expected, 50));
+        }
+        QFile::remove(expected);
+    }
+}
+
+// A name the page cannot be written under: the error box says why, and nothing is left.
+TEST_F(DialPrintWindowTest, FileItCannotWriteIsReported)
+{
+    const QString missing = directory.filePath(QStringLiteral("missing/dial.pdf"));
+    ASSERT_TRUE(QFile::link(missing, directory.filePath(QStringLiteral("link.pdf"))));
+    const QStringList before = QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    BoxSeen box;
+    InPrintWindow([&](TFormDialPrint *window) {
+        WhenModalsShown({SaveAs(QStringLiteral("link.pdf"), 0), Acknowledge(&box)});
+        QTest::mouseClick(In<QPushButton>(window, "DialPrintButtonSave"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(box.text.contains(QStringLiteral("link.pdf")) || box.text.contains(missing)) << box.text.toStdString();
+    EXPECT_TRUE(box.plainText);
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+// Printed through the print dialog (to its PDF file here, the one printer every system has):
+// the same page at 100 %, its ruler 100 mm long.
+TEST_F(DialPrintWindowTest, PrintsAtOneHundredPercent)
+{
+    const QString printed = directory.filePath(QStringLiteral("printed.pdf"));
+    InPrintWindow([&](TFormDialPrint *window) {
+        WhenModalShown([printed](QWidget *modal) {
+            EXPECT_NE(qobject_cast<QPrintDialog *>(modal), nullptr) << "instead: " << modal->metaObject()->className();
+            QLineEdit *field = In<QLineEdit>(modal, "filename");
+            ASSERT_NE(field, nullptr);
+            ASSERT_TRUE(field->isVisible()) << "no printing to a file here";
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, printed);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        QTest::mouseClick(In<QPushButton>(window, "DialPrintButtonPrint"), Qt::LeftButton);
+    });
+    ASSERT_TRUE(QFile::exists(printed));
+    const RulerSeen ruler = MeasuredRuler(printed);
+    EXPECT_NEAR(ruler.length, 100, 0.5);
+    ASSERT_FALSE(ruler.ticks.empty());
+    EXPECT_NEAR(ruler.ticks.back() - ruler.ticks.front(), 100, 0.5);
+
+    const QString written = directory.filePath(QStringLiteral("written.pdf"));
+    print::WriteDialPage(WorkedExample(), {}, written.toStdString());
+    const std::vector<PageWord> expected = WordsOf(written);
+    const std::vector<PageWord> seen = WordsOf(printed);
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].text, expected[i].text);
+        EXPECT_NEAR(seen[i].left, expected[i].left, 0.1) << expected[i].text.toStdString();
+        EXPECT_NEAR(seen[i].top, expected[i].top, 0.1) << expected[i].text.toStdString();
+    }
+}
+
+} // namespace

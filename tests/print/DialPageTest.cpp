@@ -1,0 +1,290 @@
+// The printed dial as a builder gets it: the PDF measured after rendering, its text read back
+// with its positions, the SVG's size, and the files refused.
+#include "tests/print/PageFiles.h"
+
+#include "calc/DialMarks.h"
+#include "calc/Failure.h"
+#include "print/DialPage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double MillimetresPerInch = 25.4;
+constexpr double Degrees = 180 / std::numbers::pi;
+
+QString Written(const QTemporaryDir &directory, const calc::PartsAnalysis &analysis, const calc::DialOptions &options,
+                const QString &name)
+{
+    const QString path = directory.filePath(name);
+    print::WriteDialPage(analysis, options, path.toStdString());
+    return path;
+}
+
+// The labels of the dial: the words that are one of the pair's labelled frequencies.
+struct Label {
+    double kHz = 0;
+    double x = 0, y = 0; // mm, the centre of its box
+};
+
+std::vector<double> LabelledFrequencies(const calc::PartsAnalysis &analysis)
+{
+    std::vector<double> frequencies;
+    for (const calc::DialMark &mark : analysis.marks)
+        if (mark.labelled)
+            frequencies.push_back(mark.kHz);
+    return frequencies;
+}
+
+std::vector<Label> LabelsOn(const QString &pdf, const std::vector<double> &frequencies)
+{
+    std::vector<Label> labels;
+    for (const PageWord &word : WordsOf(pdf))
+        for (const double f : frequencies)
+            if (word.text == QString::number(f, 'g', 12))
+                labels.push_back({f, word.CentreX(), word.CentreY()});
+    return labels;
+}
+
+// The circle nearest to the points (least squares on x² + y² + Dx + Ey + F = 0).
+struct Circle {
+    double x = 0, y = 0, radius = 0;
+};
+
+Circle FittedCircle(const std::vector<Label> &points)
+{
+    // Normal equations of the 3 × 3 system, solved by Cramer's rule.
+    double a[3][3] = {}, b[3] = {};
+    for (const Label &p : points) {
+        const double row[3] = {p.x, p.y, 1};
+        const double rhs = -(p.x * p.x + p.y * p.y);
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j)
+                a[i][j] += row[i] * row[j];
+            b[i] += row[i] * rhs;
+        }
+    }
+    const auto det = [](const double m[3][3]) {
+        return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
+               + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    };
+    double solution[3];
+    for (int k = 0; k < 3; ++k) {
+        double m[3][3];
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                m[i][j] = j == k ? b[i] : a[i][j];
+        solution[k] = det(m) / det(a);
+    }
+    Circle circle{-solution[0] / 2, -solution[1] / 2, 0};
+    circle.radius = std::sqrt(circle.x * circle.x + circle.y * circle.y - solution[2]);
+    return circle;
+}
+
+struct RoundCase {
+    const char *name;
+    double angle;
+    std::optional<double> size;
+    calc::DialDirection direction;
+};
+
+void PrintTo(const RoundCase &c, std::ostream *out) { *out << c.name; }
+
+class RoundLabels : public testing::TestWithParam<RoundCase> {};
+
+// Each label on one circle about the vertical through the page's middle, at its mark's angle:
+// from the 0 % end, half the travel left of twelve o'clock, along the direction.
+TEST_P(RoundLabels, OnOneCircleAtTheMarksAngles)
+{
+    const RoundCase c = GetParam();
+    const calc::PartsAnalysis analysis = WorkedExample();
+    const calc::DialOptions options{calc::DialShape::Round, c.size, c.angle, c.direction};
+    QTemporaryDir directory;
+    const std::vector<double> frequencies = LabelledFrequencies(analysis);
+    const std::vector<Label> labels = LabelsOn(Written(directory, analysis, options, QStringLiteral("dial.pdf")), frequencies);
+    ASSERT_EQ(labels.size(), frequencies.size()) << "every labelled mark has its label, once";
+    ASSERT_GE(labels.size(), 3u);
+
+    const Circle circle = FittedCircle(labels);
+    EXPECT_NEAR(circle.x, 105, 0.5) << "the arc is symmetric about the page's vertical";
+    const calc::StandardPair &pair = *calc::ChosenPair(analysis);
+    const bool clockwise = c.direction == calc::DialDirection::Clockwise;
+    for (const Label &label : labels) {
+        const double dx = label.x - circle.x, dy = label.y - circle.y;
+        EXPECT_NEAR(std::hypot(dx, dy), circle.radius, 0.3) << label.kHz << " kHz";
+        const double bearing = std::atan2(dx, -dy) * Degrees; // clockwise from twelve o'clock
+        const double rotation = RotationFor(analysis.inputs, pair.C1, pair.C2, label.kHz);
+        const double expected = clockwise ? -c.angle / 2 + rotation * c.angle : c.angle / 2 - rotation * c.angle;
+        EXPECT_NEAR(bearing, expected, 1) << label.kHz << " kHz";
+    }
+    EXPECT_LT(circle.radius, calc::DialSize(options) / 2) << "the labels lie inside the scale's outer circle";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Page, RoundLabels,
+    testing::Values(RoundCase{"HalfTurnClockwise", 180, std::nullopt, calc::DialDirection::Clockwise},
+                    RoundCase{"ThreeQuartersCounterClockwise", 270, 120, calc::DialDirection::CounterClockwise},
+                    RoundCase{"SmallQuarterClockwise", 90, 60, calc::DialDirection::Clockwise}),
+    [](const testing::TestParamInfo<RoundCase> &info) { return info.param.name; });
+
+// The slide-rule's labels on one line, spaced as their marks' rotations times its length.
+TEST(LinearLabels, OnOneLineAtTheMarksDistances)
+{
+    for (const std::optional<double> size : {std::optional<double>(), std::optional<double>(180.0)}) {
+        const calc::PartsAnalysis analysis = WorkedExample();
+        const calc::DialOptions options{calc::DialShape::Linear, size};
+        QTemporaryDir directory;
+        const std::vector<double> frequencies = LabelledFrequencies(analysis);
+        const std::vector<Label> labels = LabelsOn(Written(directory, analysis, options, QStringLiteral("dial.pdf")), frequencies);
+        ASSERT_EQ(labels.size(), frequencies.size());
+        const double length = size.value_or(150);
+        const calc::StandardPair &pair = *calc::ChosenPair(analysis);
+        const double first = RotationFor(analysis.inputs, pair.C1, pair.C2, labels.front().kHz);
+        for (const Label &label : labels) {
+            EXPECT_NEAR(label.y, labels.front().y, 0.2) << label.kHz << " kHz";
+            const double rotation = RotationFor(analysis.inputs, pair.C1, pair.C2, label.kHz);
+            EXPECT_NEAR(label.x - labels.front().x, (rotation - first) * length, 0.5) << label.kHz << " kHz, " << length << " mm";
+        }
+        // Centred on the page: the ends of the scale half its length either side of the middle.
+        EXPECT_NEAR(labels.front().x, 105 - length / 2 + first * length, 0.5);
+    }
+}
+
+// The ruler rendered at 300 dpi: its base line 100 mm long, a tick every millimetre.
+TEST(Ruler, MeasuresOneHundredMillimetres)
+{
+    QTemporaryDir directory;
+    const QString pdf = Written(directory, WorkedExample(), {}, QStringLiteral("dial.pdf"));
+    const QImage page = Rendered(pdf, RulerDpi);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(page.width() * MillimetresPerInch / RulerDpi, 210, 0.5);
+    EXPECT_NEAR(page.height() * MillimetresPerInch / RulerDpi, 297, 0.5);
+    const RulerSeen ruler = MeasuredRuler(pdf);
+    EXPECT_NEAR(ruler.length, 100, 0.5);
+    ASSERT_EQ(ruler.ticks.size(), 101u);
+    EXPECT_NEAR(ruler.ticks.back() - ruler.ticks.front(), 100, 0.5);
+    for (std::size_t i = 1; i < ruler.ticks.size(); ++i)
+        EXPECT_NEAR(ruler.ticks[i] - ruler.ticks[i - 1], 1, 0.15) << "tick " << i;
+}
+
+// One A4 page, every font embedded, Cyrillic kept as text.
+TEST(PdfFile, OneA4PageWithEmbeddedFonts)
+{
+    QTemporaryDir directory;
+    const QString pdf = Written(directory, WorkedExample(), {}, QStringLiteral("dial.pdf"));
+    const QString info = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {pdf}));
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           1"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+
+    const QStringList fonts = QString::fromUtf8(RunTool(QStringLiteral("pdffonts"), {pdf})).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GT(fonts.size(), 2) << "a heading, a rule, and at least one font";
+    for (const QString &line : fonts.mid(2)) {
+        EXPECT_TRUE(line.startsWith(QStringLiteral("LiberationSans"))) << line.toStdString();
+        const QStringList columns = line.split(u' ', Qt::SkipEmptyParts);
+        ASSERT_GE(columns.size(), 5);
+        // name, type (two words for CID TrueType), encoding, then emb.
+        EXPECT_TRUE(columns.contains(QStringLiteral("yes"))) << line.toStdString();
+        EXPECT_EQ(columns.at(columns.size() - 5), QStringLiteral("yes")) << "embedded: " << line.toStdString();
+    }
+    const QString text = QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    EXPECT_TRUE(text.contains(QStringLiteral("100 мм — проверьте масштаб печати"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("C3"))) << text.toStdString();
+}
+
+TEST(SvgFile, A4RootAndEditableText)
+{
+    QTemporaryDir directory;
+    QFile file(Written(directory, WorkedExample(), {}, QStringLiteral("dial.svg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    ASSERT_TRUE(xml.readNextStartElement());
+    EXPECT_EQ(xml.name(), QStringLiteral("svg"));
+    EXPECT_EQ(xml.attributes().value(QStringLiteral("width")), QStringLiteral("210mm"));
+    EXPECT_EQ(xml.attributes().value(QStringLiteral("height")), QStringLiteral("297mm"));
+    QStringList texts;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("text"))
+            texts << xml.readElementText().trimmed();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (const double f : LabelledFrequencies(WorkedExample()))
+        EXPECT_TRUE(texts.contains(QString::number(f, 'g', 12))) << f << " kHz as text";
+    EXPECT_TRUE(texts.contains(QStringLiteral("100 мм — проверьте масштаб печати")));
+}
+
+// A file that cannot be written is refused with the reason and leaves nothing behind,
+// not even the temporary file beside it.
+TEST(Refusal, NothingLeftBehind)
+{
+    QTemporaryDir directory;
+    QFile plain(directory.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("folder.pdf")));
+    const calc::DialOptions tooLarge{calc::DialShape::Linear, 400.0};
+    struct Case {
+        const char *what;
+        QString name;
+        calc::DialOptions options;
+    };
+    const Case cases[] = {
+        {"under a plain file", QStringLiteral("plain/dial.pdf"), {}},
+        {"in a missing folder", QStringLiteral("missing/dial.svg"), {}},
+        {"onto a folder", QStringLiteral("folder.pdf"), {}},
+        {"of another kind", QStringLiteral("dial.png"), {}},
+        {"without an ending", QStringLiteral("dial"), {}},
+        {"larger than the page", QStringLiteral("large.pdf"), tooLarge},
+    };
+    const QStringList before = QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const Case &c : cases) {
+        const QString path = directory.filePath(c.name);
+        try {
+            print::WriteDialPage(WorkedExample(), c.options, path.toStdString());
+            ADD_FAILURE() << c.what << ": written";
+        } catch (const calc::Failure &failure) {
+            EXPECT_FALSE(failure.Message().empty()) << c.what;
+        }
+        EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before) << c.what;
+        EXPECT_TRUE(QDir(directory.filePath(QStringLiteral("folder.pdf"))).isEmpty()) << c.what;
+    }
+}
+
+// What the reason names: the file, and why.
+TEST(Refusal, SaysWhichFileAndWhy)
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("missing/dial.pdf"));
+    try {
+        print::WriteDialPage(WorkedExample(), {}, path.toStdString());
+        FAIL() << "written";
+    } catch (const calc::Failure &failure) {
+        const QString message = QString::fromStdString(failure.Message());
+        EXPECT_TRUE(message.contains(QStringLiteral("«") + path + QStringLiteral("»"))) << failure.Message();
+        EXPECT_GT(message.length(), path.length() + 30) << failure.Message();
+    }
+}
+
+// A file already there is replaced whole by the new page.
+TEST(PdfFile, ReplacesAnOldFile)
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("dial.pdf"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(1 << 20, 'x'));
+    old.close();
+    print::WriteDialPage(WorkedExample(), {}, path.toStdString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_FALSE(file.readAll().contains("xxxxxxxx"));
+}
+
+} // namespace

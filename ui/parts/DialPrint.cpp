@@ -1,0 +1,146 @@
+#include "ui/parts/DialPrint.h"
+
+#include "app/Appearance.h"
+#include "app/Guard.h"
+#include "calc/Failure.h"
+#include "print/DialPage.h"
+
+#include <QFileDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr Qt::WindowFlags TitleBarButtons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+constexpr calc::DialShape Shapes[] = {calc::DialShape::Round, calc::DialShape::Linear};
+constexpr calc::DialDirection Directions[] = {calc::DialDirection::Clockwise, calc::DialDirection::CounterClockwise};
+constexpr double MillimetresPerInch = 25.4;
+
+struct FileKind {
+    const char *filter;
+    const char *suffix;
+};
+constexpr FileKind Kinds[] = {{"PDF (*.pdf)", ".pdf"}, {"SVG (*.svg)", ".svg"}};
+
+// The name as typed, with the chosen kind's ending where it has neither.
+QString WithEnding(const QString &path, const QString &filter)
+{
+    for (const FileKind &kind : Kinds)
+        if (path.endsWith(QLatin1StringView(kind.suffix), Qt::CaseInsensitive))
+            return path;
+    for (const FileKind &kind : Kinds)
+        if (filter == QLatin1StringView(kind.filter))
+            return path + QLatin1StringView(kind.suffix);
+    return path + QLatin1StringView(Kinds[0].suffix);
+}
+
+} // namespace
+
+TFormDialPrint::TFormDialPrint(QWidget *parent) : QDialog(parent, TitleBarButtons)
+{
+    ui.setupUi(this);
+    ApplyDesign(this);
+    ui.DialPrintSpinSize->setMinimum(calc::SmallestDialSize);
+    ui.DialPrintSpinSize->setValue(calc::DefaultRoundSize);
+    ui.DialPrintSpinAngle->setRange(calc::SmallestDialAngle, calc::LargestDialAngle);
+    ui.DialPrintSpinAngle->setValue(calc::DialOptions{}.angle);
+    FitSizeToPage();
+
+    connect(ui.DialPrintComboShape, &QComboBox::currentIndexChanged, this,
+            Guarded(this, &TFormDialPrint::DialPrintComboShapeChange));
+    connect(ui.DialPrintSpinSize, &QDoubleSpinBox::valueChanged, this,
+            Guarded(this, &TFormDialPrint::DialPrintOptionChange));
+    connect(ui.DialPrintSpinAngle, &QDoubleSpinBox::valueChanged, this,
+            Guarded(this, &TFormDialPrint::DialPrintOptionChange));
+    connect(ui.DialPrintComboDirection, &QComboBox::currentIndexChanged, this,
+            Guarded(this, &TFormDialPrint::DialPrintOptionChange));
+    connect(ui.DialPrintButtonSave, &QPushButton::clicked, this, Guarded(this, &TFormDialPrint::DialPrintButtonSaveClick));
+    connect(ui.DialPrintButtonPrint, &QPushButton::clicked, this,
+            Guarded(this, &TFormDialPrint::DialPrintButtonPrintClick));
+    connect(ui.DialPrintButtonClose, &QPushButton::clicked, this,
+            Guarded(this, &TFormDialPrint::DialPrintButtonCloseClick));
+}
+
+void TFormDialPrint::ShowFor(const calc::PartsAnalysis &shown)
+{
+    analysis = shown;
+    ui.DialPrintPreview->ShowPage(analysis, ChosenOptions());
+    exec();
+}
+
+// Each shape starts at its own customary size; the travel and direction are the round dial's.
+void TFormDialPrint::DialPrintComboShapeChange(int)
+{
+    const bool round = ChosenOptions().shape == calc::DialShape::Round;
+    {
+        const QSignalBlocker once(ui.DialPrintSpinSize);
+        ui.DialPrintSpinSize->setMaximum(calc::LargestDialSize);
+        ui.DialPrintSpinSize->setValue(round ? calc::DefaultRoundSize : calc::DefaultLinearSize);
+    }
+    ui.DialPrintSpinAngle->setEnabled(round);
+    ui.DialPrintComboDirection->setEnabled(round);
+    DialPrintOptionChange();
+}
+
+void TFormDialPrint::DialPrintOptionChange()
+{
+    FitSizeToPage();
+    ui.DialPrintPreview->ShowPage(analysis, ChosenOptions());
+}
+
+void TFormDialPrint::DialPrintButtonSaveClick()
+{
+    QStringList filters;
+    for (const FileKind &kind : Kinds)
+        filters << QLatin1StringView(kind.filter);
+    QString filter = filters.front();
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить шкалу"), QString(),
+                                                      filters.join(QStringLiteral(";;")), &filter);
+    if (path.isEmpty())
+        return;
+    print::WriteDialPage(analysis, ChosenOptions(), WithEnding(path, filter).toStdString());
+}
+
+// At 100 % from the paper's corner: a page fitted to the printable area would no longer be 1:1.
+void TFormDialPrint::DialPrintButtonPrintClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw calc::Failure("Не удалось начать печать");
+    const double scale = printer.resolution() / MillimetresPerInch;
+    painter.scale(scale, scale);
+    print::PaintDialPage(painter, analysis, ChosenOptions());
+    if (!painter.end())
+        throw calc::Failure("Не удалось напечатать шкалу");
+}
+
+void TFormDialPrint::DialPrintButtonCloseClick() { close(); }
+
+calc::DialOptions TFormDialPrint::ChosenOptions() const
+{
+    calc::DialOptions options;
+    options.shape = Shapes[std::max(0, ui.DialPrintComboShape->currentIndex())];
+    options.size = ui.DialPrintSpinSize->value();
+    options.angle = ui.DialPrintSpinAngle->value();
+    options.direction = Directions[std::max(0, ui.DialPrintComboDirection->currentIndex())];
+    return options;
+}
+
+// No larger than the page holds at 1:1, which for a round dial depends on its travel.
+void TFormDialPrint::FitSizeToPage()
+{
+    const QSignalBlocker once(ui.DialPrintSpinSize);
+    calc::DialOptions options = ChosenOptions();
+    ui.DialPrintSpinSize->setMaximum(print::LargestDialOnPage(options));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui_DialPrint.h"
+
+#include "calc/DialGeometry.h"
+#include "calc/PartsAnalysis.h"
+
+#include <QDialog>
+
+// The dial as a page to print at 1:1 and glue behind the knob: its shape, size, travel and
+// direction, a preview of the page, and saving it as PDF or SVG or printing it. Modal over the
+// parts window; keeps its settings between showings.
+class TFormDialPrint : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFormDialPrint(QWidget *parent = nullptr);
+
+    // Shows the page for this analysis until the window is closed.
+    void ShowFor(const calc::PartsAnalysis &analysis);
+
+private:
+    void DialPrintComboShapeChange(int index);
+    void DialPrintOptionChange();
+    void DialPrintButtonSaveClick();
+    void DialPrintButtonPrintClick();
+    void DialPrintButtonCloseClick();
+
+    calc::DialOptions ChosenOptions() const;
+    void FitSizeToPage();
+
+    Ui::TFormDialPrint ui;
+    calc::PartsAnalysis analysis;
+};
