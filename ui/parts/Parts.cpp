@@ -265,18 +265,16 @@ void TFormParts::FitScreen()
         return QSize(std::max(content.width(), buttons.width()), content.height() + buttons.height());
     };
     QSize least = whole(ui->PartsPages->minimumSizeHint());
-    QSize preferred = whole(ui->PartsPages->sizeHint()).expandedTo(least);
-    if (const QScreen *shown = screen()) {
+    QSize shown = sized ? size() : whole(ui->PartsPages->sizeHint()).expandedTo(least);
+    if (const QScreen *screenShown = screen()) {
         const QMargins frame = windowHandle() ? FrameOf(windowHandle()) : QMargins();
-        const QSize room = shown->availableSize().shrunkBy(frame);
+        const QSize room = screenShown->availableSize().shrunkBy(frame);
         least = least.boundedTo(room);
-        preferred = preferred.boundedTo(room);
+        shown = shown.boundedTo(room);
     }
     setMinimumSize(least);
-    if (!sized) {
-        resize(preferred);
-        sized = true;
-    }
+    resize(shown.expandedTo(least));
+    sized = true;
 }
 
 // A series comes in its customary tolerance; the field can change it afterwards.
