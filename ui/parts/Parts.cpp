@@ -363,6 +363,9 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
     ui->PartsButtonPrint->setEnabled(true);
     ui->PartsButtonCopy->setEnabled(true);
     copy->setEnabled(true);
+    // A warning or a line under the dial may need more room than the window has.
+    if (isVisible())
+        FitScreen();
 }
 
 void TFormParts::ShowInputs()
