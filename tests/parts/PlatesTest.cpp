@@ -16,7 +16,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,6 +85,19 @@ protected:
         return [path](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             ASSERT_NE(dialog, nullptr) << "instead: " << modal->metaObject()->className();
+            EXPECT_EQ(dialog->windowTitle(), "Измеренный конденсатор");
+            // Qt's own captions in Russian too.
+            static const QRegularExpression english(QStringLiteral("[A-Za-z]{2,}"));
+            for (QWidget *control : dialog->findChildren<QWidget *>()) {
+                if (!control->isVisible())
+                    continue;
+                if (auto *label = qobject_cast<QLabel *>(control)) {
+                    EXPECT_FALSE(label->text().contains(english)) << label->text().toStdString();
+                }
+                if (auto *button = qobject_cast<QPushButton *>(control)) {
+                    EXPECT_FALSE(button->text().contains(english)) << button->text().toStdString();
+                }
+            }
             if (path.isEmpty()) {
                 QTest::keyClick(dialog, Qt::Key_Escape);
                 return;

@@ -112,6 +112,7 @@ TEST_F(PartsWindow, ClearLeavesNothingToShowOrCopy)
     EXPECT_EQ(Text("PartsLabelEmpty"), "Нет расчета");
     EXPECT_FALSE(Control("PartsLabelC4")->isVisible());
     EXPECT_FALSE(CopyButton()->isEnabled());
+    EXPECT_FALSE(Control("PartsButtonPrint")->isEnabled()) << "no dial to print";
 
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("before"));
