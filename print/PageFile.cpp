@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <cstdio>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -92,15 +93,40 @@ void WriteSvg(QIODevice &file, const QString &path, const calc::PartsAnalysis &a
     painter.end();
 }
 
+// Qt's notes on the platform it made for painting (no runtime folder, no window system) are
+// none of the tool's output: the tool reports its own failures. What stops Qt still shows.
+QtMessageHandler heardHandler = nullptr;
+
+void OnlyGrave(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    if (heardHandler)
+        heardHandler(type, context, message);
+    else
+        std::fputs(qPrintable(qFormatLogMessage(type, context, message) + u'\n'), stderr);
+}
+
 // tuner-calc has no application object; painting text needs one with a platform. Qt takes the
 // options it reads out of the arguments, so each one gets its own.
 class PaintingApplication {
 public:
     PaintingApplication()
     {
-        if (!QCoreApplication::instance())
-            application = std::make_unique<QGuiApplication>(argc, argv);
+        if (QCoreApplication::instance())
+            return;
+        heardHandler = qInstallMessageHandler(OnlyGrave);
+        application = std::make_unique<QGuiApplication>(argc, argv);
     }
+    ~PaintingApplication()
+    {
+        if (!application)
+            return;
+        application.reset();
+        qInstallMessageHandler(heardHandler);
+    }
+    PaintingApplication(const PaintingApplication &) = delete;
+    PaintingApplication &operator=(const PaintingApplication &) = delete;
 
 private:
     char name[11] = "tuner-calc";

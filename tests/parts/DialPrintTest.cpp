@@ -7,6 +7,7 @@
 #include "ui/parts/DialPrint.h"
 #include "ui/parts/Parts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -53,15 +54,17 @@ void TypeOver(QDoubleSpinBox *spin, const QString &text)
     QTest::keyClicks(spin, text);
 }
 
-// The file dialog answered with a name typed into it and the kind chosen from its list.
-ModalStep SaveAs(const QString &name, int kind)
+// The file dialog answered with a name typed over the one it suggests, and the kind chosen from its list.
+ModalStep SaveAs(const QString &path, int kind)
 {
-    return [name, kind](QWidget *modal) {
+    return [path, kind](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         ASSERT_NE(dialog, nullptr) << "instead: " << modal->metaObject()->className();
         Pick(In<QComboBox>(dialog, "fileTypeCombo"), kind);
         QLineEdit *field = In<QLineEdit>(dialog, "fileNameEdit");
-        QTest::keyClicks(field, name);
+        EXPECT_FALSE(field->text().isEmpty()) << "a name suggested";
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, path);
         QTest::keyClick(field, Qt::Key_Return);
     };
 }
@@ -74,18 +77,10 @@ protected:
         // The steps below answer the print window and the file dialog themselves.
         WatchForUnansweredModals(false);
         ASSERT_TRUE(directory.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(directory.path()); // where the file dialog opens
         Calculate(TypicalInputs);
         parts = OpenPartsByKeys();
         ASSERT_NE(parts, nullptr);
     }
-    void TearDown() override
-    {
-        QDir::setCurrent(previous);
-        PartsWindowTest::TearDown();
-    }
-
     // Opens the print window from its button, runs `use` on it, then closes it by its button.
     void InPrintWindow(const std::function<void(TFormDialPrint *)> &use)
     {
@@ -104,7 +99,6 @@ protected:
     }
 
     QTemporaryDir directory;
-    QString previous;
     TFormParts *parts = nullptr;
 };
 
@@ -137,7 +131,7 @@ TEST_F(DialPrintWindowTest, SavesThePageTheLibraryWrites)
                 EXPECT_FALSE(In<QDoubleSpinBox>(window, "DialPrintSpinAngle")->isEnabled());
                 EXPECT_FALSE(In<QComboBox>(window, "DialPrintComboDirection")->isEnabled());
             }
-            WhenModalShown(SaveAs(QString::fromUtf8(c.typed), c.kind));
+            WhenModalShown(SaveAs(directory.filePath(QString::fromUtf8(c.typed)), c.kind));
             QTest::mouseClick(In<QPushButton>(window, "DialPrintButtonSave"), Qt::LeftButton);
         });
         const QString saved = directory.filePath(QString::fromUtf8(c.saved));
@@ -162,12 +156,47 @@ TEST_F(DialPrintWindowTest, FileItCannotWriteIsReported)
     const QStringList before = QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     BoxSeen box;
     InPrintWindow([&](TFormDialPrint *window) {
-        WhenModalsShown({SaveAs(QStringLiteral("link.pdf"), 0), Acknowledge(&box)});
+        WhenModalsShown({SaveAs(directory.filePath(QStringLiteral("link.pdf")), 0), Acknowledge(&box)});
         QTest::mouseClick(In<QPushButton>(window, "DialPrintButtonSave"), Qt::LeftButton);
     });
     EXPECT_TRUE(box.text.contains(QStringLiteral("link.pdf")) || box.text.contains(missing)) << box.text.toStdString();
     EXPECT_TRUE(box.plainText);
     EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+// The preview redraws as each setting changes, and the size keeps to what the page holds at 1:1.
+TEST_F(DialPrintWindowTest, PreviewFollowsTheSettings)
+{
+    InPrintWindow([&](TFormDialPrint *window) {
+        QWidget *preview = In<QWidget>(window, "DialPrintPreview");
+        auto *size = In<QDoubleSpinBox>(window, "DialPrintSpinSize");
+        const auto shown = [preview] {
+            QApplication::processEvents();
+            return preview->grab().toImage();
+        };
+        QImage before = shown();
+        const struct {
+            const char *what;
+            std::function<void()> change;
+        } changes[] = {
+            {"the travel", [&] { TypeOver(In<QDoubleSpinBox>(window, "DialPrintSpinAngle"), QStringLiteral("360")); }},
+            {"the size", [&] { TypeOver(size, QStringLiteral("60")); }},
+            {"the direction", [&] { Pick(In<QComboBox>(window, "DialPrintComboDirection"), 1); }},
+            {"the shape", [&] { Pick(In<QComboBox>(window, "DialPrintComboShape"), 1); }},
+        };
+        for (const auto &change : changes) {
+            change.change();
+            const QImage after = shown();
+            EXPECT_NE(after, before) << change.what;
+            before = after;
+        }
+        Pick(In<QComboBox>(window, "DialPrintComboShape"), 0);
+        const calc::DialOptions full{calc::DialShape::Round, std::nullopt, 360, calc::DialDirection::CounterClockwise};
+        EXPECT_EQ(size->maximum(), print::LargestDialOnPage(full));
+        EXPECT_LT(size->maximum(), calc::LargestDialSize);
+        TypeOver(size, QStringLiteral("400"));
+        EXPECT_LE(size->value(), print::LargestDialOnPage(full)) << "no larger than the page holds";
+    });
 }
 
 // Printed through the print dialog (to its PDF file here, the one printer every system has):

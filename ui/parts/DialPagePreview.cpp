@@ -1,6 +1,7 @@
 #include "ui/parts/DialPagePreview.h"
 
 #include "print/DialPage.h"
+#include "print/PageLayout.h"
 
 #include <QPainter>
 
@@ -8,8 +9,6 @@
 
 namespace {
 
-constexpr double PageWidth = 210; // mm, A4 portrait
-constexpr double PageHeight = 297;
 constexpr QColor Desk{0x80, 0x80, 0x80};
 
 } // namespace
@@ -25,8 +24,8 @@ void DialPagePreview::ShowPage(const calc::PartsAnalysis &shown, const calc::Dia
 
 QRectF DialPagePreview::PageRect() const
 {
-    const double scale = std::min(width() / PageWidth, height() / PageHeight);
-    const QSizeF size(PageWidth * scale, PageHeight * scale);
+    const double scale = std::min(width() / print::page::Width, height() / print::page::Height);
+    const QSizeF size(print::page::Width * scale, print::page::Height * scale);
     return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
 }
 
@@ -38,6 +37,6 @@ void DialPagePreview::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(page.topLeft());
-    painter.scale(page.width() / PageWidth, page.height() / PageHeight);
+    painter.scale(page.width() / print::page::Width, page.height() / print::page::Height);
     print::PaintDialPage(painter, analysis, options);
 }

@@ -5,11 +5,14 @@
 #include "calc/Failure.h"
 #include "print/DialPage.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 
 namespace {
 
@@ -17,6 +20,7 @@ constexpr Qt::WindowFlags TitleBarButtons = Qt::WindowTitleHint | Qt::WindowSyst
 constexpr calc::DialShape Shapes[] = {calc::DialShape::Round, calc::DialShape::Linear};
 constexpr calc::DialDirection Directions[] = {calc::DialDirection::Clockwise, calc::DialDirection::CounterClockwise};
 constexpr double MillimetresPerInch = 25.4;
+constexpr const char *SuggestedName = "шкала"; // the chosen kind gives the ending
 
 struct FileKind {
     const char *filter;
@@ -96,10 +100,14 @@ void TFormDialPrint::DialPrintButtonSaveClick()
     for (const FileKind &kind : Kinds)
         filters << QLatin1StringView(kind.filter);
     QString filter = filters.front();
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить шкалу"), QString(),
+    if (saveDirectory.isEmpty())
+        saveDirectory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = QDir(saveDirectory).filePath(QString::fromUtf8(SuggestedName));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить шкалу"), suggested,
                                                       filters.join(QStringLiteral(";;")), &filter);
     if (path.isEmpty())
         return;
+    saveDirectory = QFileInfo(path).absolutePath();
     print::WriteDialPage(analysis, ChosenOptions(), WithEnding(path, filter).toStdString());
 }
 

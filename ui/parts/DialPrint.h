@@ -31,4 +31,5 @@ private:
 
     Ui::TFormDialPrint ui;
     calc::PartsAnalysis analysis;
+    QString saveDirectory; // where the last page went; the documents folder at first
 };
