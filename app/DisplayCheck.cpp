@@ -122,6 +122,8 @@ PlatformChoice ChoosePlatform()
             case XServerAnswer::Silent:
                 choice.refusal = Silent(display);
                 break;
+            case XServerAnswer::NotAsked:
+                break;
             }
         }
     }

@@ -11,6 +11,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -35,8 +36,8 @@ bool IsPlausible(QMargins frame, QSize screen)
 QRect OuterOf(const QWidget *window, QMargins frame) { return window->geometry().marginsAdded(frame); }
 
 // Given as the client area's own place, which the window manager keeps as it is: Qt would
-// otherwise place the client where the frame belongs once it resizes.
-// Marked as placed, or Qt would let the window manager choose where it goes (QDialog clears the mark).
+// otherwise place the client where the frame belongs once it resizes. Marked as placed, or
+// Qt would leave the place to the window manager (QDialog clears the mark when it centres).
 void SetOuter(QWidget *window, QMargins frame, QRect outer)
 {
     window->setGeometry(outer.marginsRemoved(frame));
@@ -45,9 +46,9 @@ void SetOuter(QWidget *window, QMargins frame, QRect outer)
 
 QRect AvailableTo(const QWidget *window) { return window->screen()->availableGeometry(); }
 
-// Each showing gets a new native window, which the window manager frames anew; before it is
-// mapped its frame is asked for and the window placed for it, so that it appears at its place
-// and size and does not jump later. Where the user left it is where the next showing puts it.
+// The window manager frames a window anew on each showing; before the window is mapped its
+// frame is asked for and the window placed for it, so that it appears at its place and size
+// and does not jump later. Where the user left it is where the next showing puts it.
 class ShowingKeeper : public QObject {
 public:
     explicit ShowingKeeper(QWidget *window) : QObject(window), window(window) {}
@@ -103,8 +104,8 @@ private:
     std::optional<QMargins> fitted;
 };
 
-// Of the places beside the anchor, the first in this order that covers none of it; where
-// each covers some, the one that covers least.
+// Right of the anchor or below it, the first that covers none of it; otherwise, of those and
+// the places left of it and above it, the one that covers least.
 QPoint BesidePosition(QSize outer, QRect anchor, QRect available)
 {
     const QPoint sides[] = {
@@ -113,13 +114,14 @@ QPoint BesidePosition(QSize outer, QRect anchor, QRect available)
         {anchor.left() - outer.width(), anchor.top()},
         {anchor.left(), anchor.top() - outer.height()},
     };
+    constexpr std::size_t Preferred = 2;
     QPoint best;
     qint64 leastCovered = -1;
-    for (const QPoint side : sides) {
-        const QRect placed(FitInside(QRect(side, outer), available), outer);
+    for (std::size_t i = 0; i < std::size(sides); ++i) {
+        const QRect placed(FitInside(QRect(sides[i], outer), available), outer);
         const QRect covered = placed.intersected(anchor);
         const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
-        if (area == 0 && side != sides[2] && side != sides[3])
+        if (area == 0 && i < Preferred)
             return placed.topLeft();
         if (leastCovered < 0 || area < leastCovered) {
             leastCovered = area;

@@ -157,7 +157,12 @@ struct Request {
     xcb_window_t answerer = XCB_WINDOW_NONE;
     std::chrono::steady_clock::time_point deadline;
 };
-std::optional<Request> pending;
+// The request sent ahead for a window, or that none could be sent for it.
+struct Ahead {
+    xcb_window_t window = XCB_WINDOW_NONE;
+    std::optional<Request> request;
+};
+std::optional<Ahead> ahead;
 
 std::optional<Request> Send(QWindow *window)
 {
@@ -215,15 +220,15 @@ std::optional<QMargins> Answer(const Request &request)
 
 void AskFrameExtentsAhead(QWindow *window)
 {
-    pending = Send(window);
+    ahead = Ahead{static_cast<xcb_window_t>(window->winId()), Send(window)};
 }
 
 std::optional<QMargins> RequestFrameExtents(QWindow *window)
 {
-    std::optional<Request> request;
-    std::swap(request, pending);
-    if (!request || request->window != static_cast<xcb_window_t>(window->winId()))
-        request = Send(window);
+    std::optional<Ahead> sent;
+    std::swap(sent, ahead);
+    const std::optional<Request> request =
+        sent && sent->window == static_cast<xcb_window_t>(window->winId()) ? sent->request : Send(window);
     return request ? Answer(*request) : std::nullopt;
 }
 

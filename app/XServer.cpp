@@ -121,6 +121,6 @@ xcb_connection_t *OwnXConnection()
 
 #else
 
-XServerProbe ProbeXServer(std::chrono::milliseconds) { return {XServerAnswer::Answers, {}}; }
+XServerProbe ProbeXServer(std::chrono::milliseconds) { return {XServerAnswer::NotAsked, {}}; }
 
 #endif

@@ -11,6 +11,7 @@ enum class XServerAnswer {
     NoServer, // nothing takes the connection, or DISPLAY names no display
     Refused,  // the server took the connection and refused it: authorization
     Silent,   // the server took the connection and said nothing within the bound
+    NotAsked, // built without X11's terms
 };
 
 struct XServerProbe {

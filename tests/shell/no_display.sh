@@ -54,12 +54,12 @@ expect_refusal "no frame buffer" 'QT_QPA_PLATFORM="linuxfb" cannot start' QT_QPA
 
 # A server that takes the connection and never answers, on a local socket and on TCP: the
 # reason within 5 s, not a hang.
-silent=$(free_display)
-python3 "$here/../x11/silent-listener.py" "${silent#:}" "$work/listening" &
+python3 "$here/../x11/silent-listener.py" "$work/listening" &
 listener=$!
 trap 'kill "$listener" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [ -e "$work/listening" ] && break; sleep 0.05; done
 [ -e "$work/listening" ] || fail "the silent listener did not start"
+silent=:$(cat "$work/listening")
 started=$SECONDS
 expect_refusal "a server that never answers" "the X server $silent does not answer" DISPLAY="$silent"
 expect_refusal "a server on TCP that never answers" "the X server localhost$silent does not answer" \
@@ -68,16 +68,21 @@ expect_refusal "a server on TCP that never answers" "the X server localhost$sile
 
 # A server that wants a cookie the user does not have.
 if command -v Xvfb >/dev/null && command -v xauth >/dev/null; then
-  guarded=$(free_display)
-  xauth -f "$work/cookies" add "$guarded" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" 2>/dev/null
-  Xvfb "$guarded" -auth "$work/cookies" -nolisten tcp 2>"$work/xvfb.log" &
+  # The server takes the cookies of its file whatever display they name; the user's file
+  # names the display the server got.
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  xauth -f "$work/cookies" add :0 . "$cookie" 2>/dev/null
+  mkfifo "$work/displayfd"
+  Xvfb -displayfd 3 -auth "$work/cookies" -nolisten tcp 3>"$work/displayfd" 2>"$work/xvfb.log" &
   xvfb=$!
   trap 'kill "$listener" "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-  for _ in $(seq 200); do [ -e "/tmp/.X11-unix/X${guarded#:}" ] && break; sleep 0.05; done
+  read -r -t "$WaitSeconds" number <"$work/displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  guarded=:$number
+  xauth -f "$work/user-cookies" add "$guarded" . "$cookie" 2>/dev/null
   expect_refusal "a wrong XAUTHORITY" "refused the connection (authorization)" DISPLAY="$guarded" \
     XAUTHORITY="$work/nosuch"
   expect_start_on_x() {
-    env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work" DISPLAY="$guarded" XAUTHORITY="$work/cookies" \
+    env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work" DISPLAY="$guarded" XAUTHORITY="$work/user-cookies" \
       "$tuner" >"$work/out" 2>"$work/err" </dev/null &
     local pid=$! started=no deadline=$((SECONDS + WaitSeconds))
     while ((SECONDS < deadline)) && kill -0 "$pid" 2>/dev/null; do

@@ -69,10 +69,9 @@ void ExpectRoomForControls(QWidget *window, const std::string &name, bool placeC
                                   ? designed->height()
                                   : reach.height() + Spare + frame.top() + frame.bottom());
     // Qt learns where the window manager put the frame some events after the exposure.
-    const bool placed =
-        QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == designed->topLeft(); }, 5000);
     if (placeChecked) {
-        EXPECT_TRUE(placed) << "frame at " << window->frameGeometry().x() << ", " << window->frameGeometry().y();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == designed->topLeft(); }, 5000))
+            << "frame at " << window->frameGeometry().x() << ", " << window->frameGeometry().y();
     }
     if (frame == TitleBarOnly) {
         EXPECT_EQ(outer, OuterUnderTitleBarOnly.at(name));
@@ -104,7 +103,11 @@ TEST_P(DialogFramed, HoldsItsControlsOnEveryShowing)
         SCOPED_TRACE(showing);
         Show([&] {
             ExpectRoomForControls(Dialog(), GetParam().name);
-            EnterAll(SomeValues());
+            // Filled and confirmed by the mouse: a window manager may have taken the keyboard meanwhile.
+            const QStringList values = SomeValues();
+            for (int i = 0; i < values.size(); ++i)
+                Field(i)->setText(values[i]);
+            Click(Ok());
         });
     }
 }

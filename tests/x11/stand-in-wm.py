@@ -4,13 +4,22 @@
 configures windows as they ask and frames none. One line "request" per request goes to LOG.
 Usage: stand-in-wm.py LOG silent | stand-in-wm.py LOG left right top bottom"""
 import sys
+import time
 
-from Xlib import X, Xatom, display
+from Xlib import X, Xatom, display, error
 
 log_path = sys.argv[1]
 answer = None if sys.argv[2] == "silent" else [int(value) for value in sys.argv[2:6]]
 
-screen = display.Display()
+# A server resets as its last client leaves (the caller's polling does): connect again, a few times.
+for attempt in range(50):
+    try:
+        screen = display.Display()
+        break
+    except error.ConnectionClosedError:
+        time.sleep(0.1)
+else:
+    sys.exit("the X server closed every connection")
 root = screen.screen().root
 root.change_attributes(event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
 check = root.create_window(-10, -10, 1, 1, 0, X.CopyFromParent)

@@ -51,4 +51,7 @@ expect_platform "Wayland named" libqwayland env QT_QPA_PLATFORM=wayland "$tuner"
 kill "$LastPid"
 wait "$LastPid" 2>/dev/null || true
 
-env -u DISPLAY QT_QPA_PLATFORM=wayland "$frameTests" --gtest_filter='MainWindowFramed.*'
+# Qt's Wayland platform leaves its compositor objects, and a plugin's, to the end of the
+# process: leak checks, where a sanitizer makes them, judge only the X11 runs.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 env -u DISPLAY QT_QPA_PLATFORM=wayland \
+  "$frameTests" --gtest_filter='MainWindowFramed.*'
