@@ -205,8 +205,8 @@ TEST_F(Plates, MeasuredCapacitorReadFromItsFile)
     EXPECT_EQ(StandardMarks(), MarksOf(expected));
 }
 
-// A file with a fault is refused with its line and reason, and a dialog left by Escape reads
-// nothing: either way the plates stay as they were.
+// A file with a fault is refused with its line and reason, one far too large for a table with
+// its name, and a dialog left by Escape reads nothing: each way the plates stay as they were.
 TEST_F(Plates, BadOrNoFileLeavesThePlatesAsTheyWere)
 {
     Open(TypicalInputs);
@@ -218,8 +218,15 @@ TEST_F(Plates, BadOrNoFileLeavesThePlatesAsTheyWere)
     WhenModalsShown({Choose(bad), Acknowledge(&box)});
     Next();
     EXPECT_TRUE(box.text.contains(QStringLiteral("строка 3"))) << box.text.toStdString();
-    EXPECT_TRUE(box.text.contains(QStringLiteral("rising.txt"))) << box.text.toStdString();
     EXPECT_TRUE(box.plainText);
+    EXPECT_EQ(List()->currentIndex(), 3);
+    EXPECT_EQ(Copied(), before);
+
+    BoxSeen tooLarge;
+    const QString large = Write("large.txt", QByteArray(2 << 20, '#').constData());
+    WhenModalsShown({Choose(large), Acknowledge(&tooLarge)});
+    Next();
+    EXPECT_TRUE(tooLarge.text.contains(QStringLiteral("«large.txt»"))) << tooLarge.text.toStdString();
     EXPECT_EQ(List()->currentIndex(), 3);
     EXPECT_EQ(Copied(), before);
 

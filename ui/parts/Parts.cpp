@@ -67,7 +67,6 @@ constexpr const char *MeasuredTitle = "Измеренный конденсато
 constexpr const char *MeasuredFiles = "Таблицы конденсатора (*.txt *.dat *.tsv *.csv);;Все файлы (*)";
 constexpr const char *Unreadable = "Не удалось прочитать файл «%1»: %2";
 constexpr const char *TooLarge = "Файл «%1» слишком велик для таблицы конденсатора";
-constexpr const char *InFile = "Файл «%1», %2";
 // A table of a few hundred points is a few kilobytes; anything this large is no such table.
 constexpr qint64 LargestTable = 1 << 20;
 
@@ -150,8 +149,8 @@ DialScaleEnds EndsOf(const calc::DialScaleMarks &scale, const calc::TuningInputs
     return shown;
 }
 
-// The file's text as a measured capacitor; a file that cannot be read, or a table with a
-// fault, throws with the file named.
+// The file's text as a measured capacitor; a file that cannot be read throws with its name,
+// a table with a fault with the line and the reason.
 calc::PlateCurve ReadMeasured(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -165,11 +164,7 @@ calc::PlateCurve ReadMeasured(const QString &path)
         throw calc::Failure(Text(Unreadable).arg(name, file.errorString()).toStdString());
     if (text.size() > LargestTable)
         throw calc::Failure(Text(TooLarge).arg(name).toStdString());
-    try {
-        return calc::ParseCapacitorTable(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    } catch (const calc::Failure &fault) {
-        throw calc::Failure(Text(InFile).arg(name, QString::fromStdString(fault.what())).toStdString());
-    }
+    return calc::ParseCapacitorTable(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
 } // namespace
@@ -303,9 +298,6 @@ void TFormParts::PartsComboPlatesChange(int index)
         if (path.isEmpty())
             return;
         measured = ReadMeasured(path);
-        ui->PartsComboPlates->setToolTip(QFileInfo(path).fileName());
-    } else {
-        ui->PartsComboPlates->setToolTip(QString());
     }
     shownPlates = index;
     ui->PartsComboPlates->setCurrentIndex(index);
