@@ -3,6 +3,7 @@
 
 #include "ui/parts/Parts.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QLabel>
 
@@ -30,10 +31,16 @@ const Named ValueLabels[] = {
     {"PartsLabelStandardC1",   "Стандартная емкость C1, пФ"},
     {"PartsLabelStandardC2",   "Стандартная емкость C2, пФ"},
     {"PartsLabelStandardBand", "Диапазон со стандартными C1 и C2, кГц"},
-    {"PartsLabelSpreadMin",    "Нижний край диапазона с допуском деталей, кГц"},
-    {"PartsLabelSpreadMax",    "Верхний край диапазона с допуском деталей, кГц"},
+    {"PartsLabelSpreadMin",    "Нижняя граница диапазона с допуском деталей, кГц"},
+    {"PartsLabelSpreadMax",    "Верхняя граница диапазона с допуском деталей, кГц"},
     {"PartsLabelAllowedL1",    "Допустимая индуктивность L1, мкГн"},
     {"PartsLabelL1Place",      "Место введенной L1 в допустимом интервале"},
+    {"PartsLabelCover",        "Пара, перекрывающая диапазон"},
+    {"PartsLabelCoverBand",    "Диапазон пары с запасом, кГц"},
+    {"PartsLabelCoverMargin",  "Запас пары по нижней и верхней границам"},
+    {"PartsLabelTrimC2",       "Емкость C2 для подстройки, пФ"},
+    {"PartsLabelTrimL1",       "Индуктивность L1 для подстройки, мкГн"},
+    {"PartsLabelTrimmer",      "Из чего набрать C2"},
 };
 // clang-format on
 
@@ -63,20 +70,26 @@ TEST_F(PartsAccessibility, EveryControlSaysWhatItIsInRussian)
     }
     // Nothing that takes the focus is left without a name.
     for (QWidget *control : Parts()->findChildren<QWidget *>())
-        if (control->focusPolicy() != Qt::NoFocus && control->isVisibleTo(Parts()) && control->parentWidget() == Parts()) {
+        if (control->focusPolicy() != Qt::NoFocus && control->isVisibleTo(Parts()) && !control->focusProxy()
+            && !qobject_cast<QAbstractSpinBox *>(control->parentWidget())) {
             EXPECT_FALSE(Read(control, QAccessible::Name).isEmpty()) << control->objectName().toStdString();
         }
 }
 
 // Screen readers on Linux read a list by the label it is labelled by, then its value.
-TEST_F(PartsAccessibility, SeriesListLabelledByItsCaption)
+TEST_F(PartsAccessibility, ListsLabelledByTheirCaptions)
 {
-    QAccessibleInterface *series = QAccessible::queryAccessibleInterface(Control("PartsComboSeries"));
-    ASSERT_NE(series, nullptr);
-    const auto labels = series->relations(QAccessible::Label);
-    ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Ряд номиналов:");
-    EXPECT_EQ(series->text(QAccessible::Value), "E12");
+    const Named lists[] = {{"PartsComboSeries", "Ряд номиналов:"}, {"PartsComboPlates", "Пластины:"}};
+    const char *const values[] = {"E12", "прямоемкостный"};
+    for (std::size_t i = 0; i < std::size(lists); ++i) {
+        SCOPED_TRACE(lists[i].control);
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(Control(lists[i].control));
+        ASSERT_NE(list, nullptr);
+        const auto labels = list->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), QString::fromUtf8(lists[i].name));
+        EXPECT_EQ(list->text(QAccessible::Value), QString::fromUtf8(values[i]));
+    }
 }
 
 TEST_F(PartsAccessibility, ValueLabelsNameTheirQuantityAndTellTheirText)
@@ -91,13 +104,14 @@ TEST_F(PartsAccessibility, ValueLabelsNameTheirQuantityAndTellTheirText)
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     }
     const QString dial = Read(Control("PartsDial"), QAccessible::Description);
-    EXPECT_TRUE(dial.contains("500 … 600")) << dial.toStdString();
+    EXPECT_TRUE(dial.contains("500.00 … 600.00")) << dial.toStdString();
     EXPECT_TRUE(dial.contains("498.32 … 598.37")) << dial.toStdString();
 }
 
 TEST_F(PartsAccessibility, TabGoesRoundTheControlsInOrder)
 {
-    const char *const order[] = {"PartsComboSeries", "PartsSpinTolerance", "PartsButtonPrint", "PartsButtonCopy",
+    const char *const order[] = {"PartsComboSeries", "PartsSpinTolerance", "PartsComboPlates", "PartsButtonPrint",
+                                 "PartsButtonCopy",
                                  "PartsButtonClose"};
     Control(order[0])->setFocus();
     for (std::size_t i = 1; i <= std::size(order); ++i) {

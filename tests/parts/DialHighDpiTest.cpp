@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -56,9 +57,27 @@ TEST_F(HighDpiDial, MarksOneDevicePixelWideAtTheirPlace)
     EXPECT_EQ(marks.front(), static_cast<int>(std::floor(dial->XOf(0) * Ratio)));
     EXPECT_EQ(marks.back(), static_cast<int>(std::floor(dial->XOf(1) * Ratio)));
 
-    // Marks, baselines, ruler and edges lie on the device grid: no blended colours around them.
-    for (int y = baseline - 12; y <= image.height() - baseline + 12; ++y)
-        for (const int x : marks)
-            for (const int dx : {-1, 0, 1})
-                EXPECT_TRUE(DialColours.count(image.pixel(x + dx, y))) << x + dx << ", " << y;
+    // The ruler: the row with most navy.
+    const QRgb navy = qRgb(0, 0, 0x80);
+    int ruler = -1;
+    most = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == navy;
+        if (count > most)
+            most = count, ruler = y;
+    }
+    ASSERT_GT(ruler, baseline);
+
+    // Marks, baselines, edges and the ruler's ticks lie on the device grid: no blended colours
+    // around them, in the rows of either scale and of the ruler (its numbers below are text).
+    const int lowerBaseline = image.height() - 1 - baseline;
+    const int rulerTicks = 11 * Ratio;
+    for (const auto &[from, to] : {std::pair{baseline - 12, baseline + 12}, std::pair{ruler - rulerTicks, ruler + rulerTicks},
+                                   std::pair{lowerBaseline - 12, lowerBaseline + 12}})
+        for (int y = from; y <= to; ++y)
+            for (const int x : marks)
+                for (const int dx : {-1, 0, 1})
+                    EXPECT_TRUE(DialColours.count(image.pixel(x + dx, y))) << x + dx << ", " << y;
 }

@@ -1,9 +1,11 @@
 // The drawn dial: its marks where the frequencies fall, read back from the pixels.
 #include "tests/parts/PartsFixture.h"
 
+#include "app/Appearance.h"
 #include "ui/parts/DialScale.h"
 #include "ui/parts/Parts.h"
 
+#include <QFontMetrics>
 #include <QImage>
 
 #include <cmath>
@@ -114,24 +116,34 @@ TEST_F(Dial, StandardPairsMarksShiftedAndTheBandEdgeItStillReaches)
 {
     const int baseline = BaselineRow(image, Green, false);
     ASSERT_GE(baseline, 0);
-    // 1000 and 330 pF sweep 498.32 … 598.37 kHz: marks from 500 to 595 kHz.
-    std::set<int> expected;
+    // 1000 and 330 pF sweep 498.32 … 598.37 kHz: labels every 20 kHz, marks every 5 from 500
+    // to 595 kHz, and both ends.
+    std::set<int> expected{Column(0), Column(1)};
     for (int f = 500; f <= 595; f += 5)
         expected.insert(Column(RotationFor(inputs, StandardC1, StandardC2, f)));
     EXPECT_EQ(ColumnsOf(image, baseline + 1, Green), expected);
     EXPECT_NE(Column(RotationFor(inputs, StandardC1, StandardC2, 500)), Column(0)) << "moved off 0 %";
 
-    // The entered 500 kHz is on this dial, 600 kHz beyond its end: one red mark, its tip at 500 kHz.
-    std::set<int> red;
+    // The entered 500 kHz is on this dial: a red mark with its tip there. 600 kHz lies beyond
+    // its end: an arrow from 100 % off the scale, and nothing red at the other end.
     int tipRow = -1;
     for (int y = image.height() / 2; y < baseline; ++y)
-        if (const std::set<int> columns = ColumnsOf(image, y, Red); !columns.empty()) {
-            red.insert(columns.begin(), columns.end());
+        if (const std::set<int> columns = ColumnsOf(image, y, Red); !columns.empty() && *columns.begin() < Column(1))
             tipRow = y;
-        }
     ASSERT_GE(tipRow, 0);
-    EXPECT_EQ(ColumnsOf(image, tipRow, Red), std::set<int>{Column(RotationFor(inputs, StandardC1, StandardC2, 500))});
-    EXPECT_LT(*red.rbegin() - *red.begin(), 20) << "one mark only";
+    std::set<int> tip;
+    for (const int column : ColumnsOf(image, tipRow, Red))
+        if (column < Column(1))
+            tip.insert(column);
+    EXPECT_EQ(tip, std::set<int>{Column(RotationFor(inputs, StandardC1, StandardC2, 500))});
+    std::set<int> red;
+    for (int y = image.height() / 2; y < baseline; ++y)
+        for (const int column : ColumnsOf(image, y, Red))
+            red.insert(column);
+    ASSERT_FALSE(red.empty());
+    EXPECT_GT(*red.rbegin(), Column(1) + 10) << "an arrow past 100 %";
+    EXPECT_GT(*red.begin(), Column(0)) << "no arrow at 0 %";
+    EXPECT_EQ(Text("PartsLabelEdges"), "верхний край 600 кГц не достигается: шкала кончается на 598.37 кГц");
 }
 
 TEST_F(Dial, EnteredBandEdgesAtTheIdealDialsEnds)
@@ -143,4 +155,75 @@ TEST_F(Dial, EnteredBandEdgesAtTheIdealDialsEnds)
             tipRow = y;
     ASSERT_GE(tipRow, 0);
     EXPECT_EQ(ColumnsOf(image, tipRow, Red), (std::set<int>{Column(0), Column(1)}));
+}
+
+// The ruler's 0, 50 and 100 % under their ticks, and the meshed end said beside its 0.
+TEST_F(Dial, RulerNumberedAndItsMeshedEndSaid)
+{
+    constexpr QRgb Navy = qRgb(0, 0, 0x80);
+    int ruler = -1, most = 0;
+    for (int y = 0; y < image.height(); ++y)
+        if (const int count = static_cast<int>(ColumnsOf(image, y, Navy).size()); count > most)
+            most = count, ruler = y;
+    ASSERT_GT(ruler, 0);
+    // Below the longest ticks, down to the standard scale's edge marks.
+    std::set<int> numbers;
+    for (int y = ruler + 12; y < ruler + 30; ++y)
+        for (const int x : ColumnsOf(image, y, Navy))
+            numbers.insert(x);
+    const auto near = [&](double rotation) {
+        const auto first = numbers.lower_bound(Column(rotation) - 16);
+        return first != numbers.end() && *first <= Column(rotation) + 16;
+    };
+    EXPECT_TRUE(near(0)) << "0 %";
+    EXPECT_TRUE(near(0.5)) << "50 %";
+    EXPECT_TRUE(near(1)) << "100 %";
+    const QFontMetrics metrics(DesignFont(11));
+    const int meshedEnd = Column(0) + metrics.horizontalAdvance(QStringLiteral("0 %")) / 2 +
+                          metrics.horizontalAdvance(QStringLiteral(" пластины введены"));
+    const auto meshed = numbers.lower_bound(meshedEnd - 8);
+    ASSERT_NE(meshed, numbers.end());
+    EXPECT_LT(*meshed, Column(0.5) - 20) << "«пластины введены» reaches past the 0";
+}
+
+// Neither end of the standard scale is a round mark: each is labelled with its frequency,
+// centred on the end, so its text reaches beyond the scale into the margin.
+TEST_F(Dial, BothEndsOfTheScaleLabelled)
+{
+    std::set<int> labels;
+    for (int y = image.height() - 20; y < image.height() - 2; ++y)
+        for (const int x : ColumnsOf(image, y, Green))
+            labels.insert(x);
+    ASSERT_FALSE(labels.empty());
+    EXPECT_LT(*labels.begin(), Column(0) - 4) << "498.32 at 0 %";
+    EXPECT_GT(*labels.rbegin(), Column(1) + 4) << "598.37 at 100 %";
+}
+
+// A pair whose band lies inside the entered one on both sides: an arrow off each end of its
+// scale, and a line for each edge under the dial.
+TEST_F(PartsWindowTest, EdgesTheStandardPairDoesNotReach)
+{
+    const QStringList inputs{"3500", "3800", "10", "365", "2", "100"};
+    const calc::PartsAnalysis analysis = calc::AnalyseParts(InputsOf(inputs));
+    ASSERT_TRUE(analysis.standard);
+    const calc::Band band = analysis.standard->band;
+    ASSERT_GT(band.FreqMin, 3500);
+    ASSERT_LT(band.FreqMax, 3800);
+    Calculate(inputs);
+    ASSERT_NE(OpenPartsByKeys(), nullptr);
+    auto *dial = qobject_cast<DialScale *>(Control("PartsDial"));
+    ASSERT_NE(dial, nullptr);
+    const QImage image = dial->grab().toImage();
+    std::set<int> red;
+    for (int y = image.height() / 2; y < image.height(); ++y)
+        for (const int x : ColumnsOf(image, y, Red))
+            red.insert(x);
+    ASSERT_FALSE(red.empty());
+    EXPECT_LT(*red.begin(), static_cast<int>(dial->XOf(0)) - 10) << "an arrow off 0 %";
+    EXPECT_GT(*red.rbegin(), static_cast<int>(dial->XOf(1)) + 10) << "an arrow off 100 %";
+    EXPECT_EQ(Text("PartsLabelEdges"),
+              QStringLiteral("нижний край 3500 кГц не достигается: шкала начинается с %1 кГц\n"
+                             "верхний край 3800 кГц не достигается: шкала кончается на %2 кГц")
+                  .arg(band.FreqMin, 0, 'f', 2)
+                  .arg(band.FreqMax, 0, 'f', 2));
 }

@@ -4,6 +4,7 @@
 #include "ui/main/Main.h"
 #include "ui/parts/Parts.h"
 
+#include "app/Session.h"
 #include "calc/PartsReport.h"
 
 #include <QApplication>
@@ -18,8 +19,9 @@
 
 namespace {
 
-// Shown with five significant digits: half a unit of the fifth.
-constexpr double ShownPrecision = 0.5e-4;
+// Half a unit of the last decimal shown: frequencies to 10 Hz, inductances to 1 nH.
+constexpr double FrequencyPrecision = 0.005;
+constexpr double InductancePrecision = 0.0005;
 
 struct Design {
     const char *name;
@@ -46,14 +48,12 @@ calc::Interval Range(const QString &text)
     return {Number(ends.value(0)), Number(ends.value(1))};
 }
 
-void ExpectShown(double shown, double value) { EXPECT_NEAR(shown, value, std::abs(value) * ShownPrecision); }
-
-void ExpectRange(const QString &text, double lower, double upper)
+void ExpectRange(const QString &text, double lower, double upper, double precision)
 {
     SCOPED_TRACE(text.toStdString());
     const calc::Interval shown = Range(text);
-    ExpectShown(shown.Min, lower);
-    ExpectShown(shown.Max, upper);
+    EXPECT_NEAR(shown.Min, lower, precision);
+    EXPECT_NEAR(shown.Max, upper, precision);
 }
 
 class PartsValues : public PartsWindowTest {
@@ -67,10 +67,12 @@ protected:
         EXPECT_EQ(Text("PartsLabelIdealC2"), QString::number(expected.ideal.C2Shown));
         EXPECT_EQ(Number(Text("PartsLabelStandardC1")), pair.C1);
         EXPECT_EQ(Number(Text("PartsLabelStandardC2")), pair.C2);
-        ExpectRange(Text("PartsLabelStandardBand"), pair.band.FreqMin, pair.band.FreqMax);
-        ExpectRange(Text("PartsLabelSpreadMin"), expected.spread->FreqMin.Min, expected.spread->FreqMin.Max);
-        ExpectRange(Text("PartsLabelSpreadMax"), expected.spread->FreqMax.Min, expected.spread->FreqMax.Max);
-        ExpectRange(Text("PartsLabelAllowedL1"), expected.allowedL1->Min, expected.allowedL1->Max);
+        ExpectRange(Text("PartsLabelStandardBand"), pair.band.FreqMin, pair.band.FreqMax, FrequencyPrecision);
+        ExpectRange(Text("PartsLabelSpreadMin"), expected.spread->FreqMin.Min, expected.spread->FreqMin.Max,
+                    FrequencyPrecision);
+        ExpectRange(Text("PartsLabelSpreadMax"), expected.spread->FreqMax.Min, expected.spread->FreqMax.Max,
+                    FrequencyPrecision);
+        ExpectRange(Text("PartsLabelAllowedL1"), expected.allowedL1->Min, expected.allowedL1->Max, InductancePrecision);
     }
 
     static QComboBox *Series() { return qobject_cast<QComboBox *>(Control("PartsComboSeries")); }
@@ -94,9 +96,9 @@ TEST_F(PartsValues, WorkedExampleByHand)
     EXPECT_EQ(Text("PartsLabelStandardC1"), "1000");
     EXPECT_EQ(Text("PartsLabelStandardC2"), "330");
     EXPECT_EQ(Text("PartsLabelStandardBand"), "498.32 … 598.37");
-    EXPECT_EQ(Text("PartsLabelAllowedL1"), "87.209 … 647.31");
-    // 200 µH lies (200 - 87.209) / (647.307 - 87.209) of the way up.
-    EXPECT_EQ(Text("PartsLabelL1Place"), "20 % интервала от нижней границы");
+    EXPECT_EQ(Text("PartsLabelAllowedL1"), "87.209 … 647.308");
+    // 200 / 87.209 and 647.308 / 200.
+    EXPECT_EQ(Text("PartsLabelL1Place"), "L1 можно уменьшить в 2.29 раза\nили увеличить в 3.24 раза");
     EXPECT_FALSE(Control("PartsLabelAlarm")->isVisible());
 }
 
@@ -108,8 +110,8 @@ TEST_F(PartsValues, EveryValueAsTheLibraryGivesIt)
         Calculate(design.inputs);
         ASSERT_NE(OpenPartsByKeys(), nullptr);
         const calc::TuningInputs inputs = InputsOf(design.inputs);
-        ExpectRange(Text("PartsLabelBand"), inputs.FreqMin, inputs.FreqMax);
-        ExpectRange(Text("PartsLabelCVar"), inputs.CMin, inputs.CMax);
+        ExpectRange(Text("PartsLabelBand"), inputs.FreqMin, inputs.FreqMax, 0);
+        ExpectRange(Text("PartsLabelCVar"), inputs.CMin, inputs.CMax, 0);
         EXPECT_EQ(Number(Text("PartsLabelL1")), inputs.L1);
         EXPECT_EQ(Number(Text("PartsLabelC4")), inputs.C4);
         ExpectAnalysis(calc::AnalyseParts(inputs));
@@ -164,7 +166,7 @@ TEST_F(PartsValues, CopyAndCtrlCPutTheReportOnTheClipboard)
     const calc::TuningInputs inputs = InputsOf(TypicalInputs);
     QClipboard *clipboard = QGuiApplication::clipboard();
     const auto report = [&](calc::Series series) {
-        return QString::fromStdString(calc::PartsReportText(calc::AnalyseParts(inputs, series)));
+        return QString::fromStdString(calc::PartsReportText(calc::AnalyseParts(inputs, series), ProgramDecimalSeparator()));
     };
 
     clipboard->setText(QStringLiteral("before"));
@@ -203,7 +205,8 @@ TEST_F(PartsValues, UnboundedCoilIntervalShownAsSuch)
     ASSERT_NE(OpenPartsByKeys(), nullptr);
     const QStringList ends = Text("PartsLabelAllowedL1").split(QStringLiteral(" … "));
     ASSERT_EQ(ends.size(), 2);
-    ExpectShown(Number(ends[0]), expected.allowedL1->Min);
+    EXPECT_NEAR(Number(ends[0]), expected.allowedL1->Min, InductancePrecision);
     EXPECT_EQ(ends[1], "∞");
-    EXPECT_EQ(Text("PartsLabelL1Place"), "в интервале");
+    EXPECT_EQ(Text("PartsLabelL1Place"), QStringLiteral("L1 можно уменьшить в %1 раза\nили увеличить без предела")
+                                             .arg(200 / expected.allowedL1->Min, 0, 'f', 2));
 }

@@ -7,7 +7,6 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x11-session.sh"
 PartsTitle="Подбор деталей"
-CloseButton=(542 486) # the middle of the parts window's "Закрыть", in its client pixels
 
 work=$(mktemp -d)
 trap 'stop_all; rm -rf "$work"' EXIT
@@ -51,8 +50,10 @@ focus "$MainWindow"
 xdotool mousemove --sync $((OriginX + 450)) $((OriginY + 260)) click 3
 keys Down Return
 parts=$(open_parts "the right button")
+# "Закрыть" sits in the bottom right corner of the laid-out window.
+eval "$(xdotool getwindowgeometry --shell "$parts")"
 read -r X Y <<<"$(client_origin "$parts")"
-xdotool mousemove --sync $((X + CloseButton[0])) $((Y + CloseButton[1])) click 1
+xdotool mousemove --sync $((X + WIDTH - 30)) $((Y + HEIGHT - 18)) click 1
 wait_gone "$PartsTitle"
 
 # Open again; the main window brought to the front is not covered by it: its "Закрыть"

@@ -122,6 +122,8 @@ void TForm_Main::MainButtonClearClick()
         SetRightAnchoredText(label, QString());
     TuningValues = TTuningValues{};
     PartsInputs.reset();
+    if (FormParts)
+        FormParts->ShowNoCalculation();
     FormFreq->ClearFields();
     CVar->ClearFields();
     FormL1->ClearFields();

@@ -1,32 +1,76 @@
 #include "ui/parts/Parts.h"
 
+#include "ui_Parts.h"
+
 #include "app/Appearance.h"
 #include "app/Guard.h"
 #include "app/Placement.h"
 #include "app/Reporting.h"
-#include "calc/DialMarks.h"
+#include "app/Session.h"
 #include "ui/parts/DialPrint.h"
+#include "ui/parts/DialScale.h"
 #include "ui/parts/ShownNumber.h"
 
+#include "calc/CapacitorTable.h"
+#include "calc/Failure.h"
+#include "calc/Messages.h"
 #include "calc/PartsReport.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QWindow>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
-constexpr Qt::WindowFlags TitleBarButtons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-constexpr int Digits = 5;         // of frequencies and inductances
 constexpr const char *Absent = "—";
-constexpr const char *BelowInterval = "ниже нижней границы";
-constexpr const char *AboveInterval = "выше верхней границы";
-constexpr const char *PlaceInInterval = "%1 % интервала от нижней границы";
-constexpr const char *InUnboundedInterval = "в интервале";
+constexpr const char *NoCalculation = "Нет расчета";
+constexpr const char *Unreached = "%1 %2 кГц не достигается: %3";
+constexpr const char *LowerEdge = "нижний край";
+constexpr const char *UpperEdge = "верхний край";
+constexpr const char *ScaleBegins = "шкала начинается с %1 кГц";
+constexpr const char *ScaleEnds = "шкала кончается на %1 кГц";
+constexpr const char *IdealScale = "Шкала с расчетными C1 и C2";
+constexpr const char *StandardScale = "Шкала со стандартными C1 и C2";
+// The report's own words for the covering pair and the trim plan.
+constexpr const char *Pair = "C1 %1 пФ, C2 %2";
+constexpr const char *NoC2 = "не нужен";
+constexpr const char *Picofarads = "%1 пФ";
+constexpr const char *NoCover = "нет пары, перекрывающей диапазон";
+constexpr const char *Overshoot = "ниже на %1 кГц, выше на %2 кГц";
+constexpr const char *TrimCaption = "Подстройка для C1 %1 пФ ±%2 %:";
+constexpr const char *NoTrim = "Подстройка: нет (нужны стандартный C1 и C2 ≥ 0 при нем)";
+constexpr const char *TrimC2 = "C2 %1 пФ%2";
+constexpr const char *TrimL1 = "L1 %1 мкГн%2";
+constexpr const char *TrimSpread = ", с допуском C1 %1 %2";
+constexpr const char *TrimSpreadNone = ", с допуском C1 не всегда выйдет C2 ≥ 0";
+constexpr const char *Trimmer = "C2: %1 и подстроечный %2 пФ";
+constexpr const char *Fixed = "постоянный %1 пФ";
+constexpr const char *NoFixed = "постоянный не нужен";
+// Longer warnings are broken between words, as the report breaks them; a trim line or the
+// covering pair's margin this long (numbers in exponent form) after its first comma.
+constexpr int WarningLine = 90;
+constexpr int TrimLine = 56;
+constexpr int MarginLine = 40;
+constexpr const char *MeasuredItem = "по измерениям…";
+constexpr const char *MeasuredTitle = "Измеренный конденсатор";
+constexpr const char *MeasuredFiles = "Таблицы конденсатора (*.txt *.dat *.tsv *.csv);;Все файлы (*)";
+constexpr const char *Unreadable = "Не удалось прочитать файл «%1»: %2";
+constexpr const char *TooLarge = "Файл «%1» слишком велик для таблицы конденсатора";
+// A table of a few hundred points is a few kilobytes; anything this large is no such table.
+constexpr qint64 LargestTable = 1 << 20;
+
+QString Text(const char *text) { return QString::fromUtf8(text); }
 
 // Value labels say what they show by their accessible name, and read their text as the description.
 void Show(QLabel *label, const QString &text)
@@ -35,48 +79,137 @@ void Show(QLabel *label, const QString &text)
     label->setAccessibleDescription(text);
 }
 
-QString Kilohertz(double frequency) { return ShownDigits(frequency, Digits); }
-
-QString RangeOf(const calc::Interval &interval)
+QString Kilohertz(const calc::Interval &interval)
 {
-    return ShownRange(ShownDigits(interval.Min, Digits), ShownDigits(interval.Max, Digits));
+    return ShownRange(ShownFrequency(interval.Min), ShownFrequency(interval.Max));
+}
+
+QString Band(const calc::Band &band) { return ShownRange(ShownFrequency(band.FreqMin), ShownFrequency(band.FreqMax)); }
+
+QString PairText(const calc::StandardPair &pair)
+{
+    return Text(Pair).arg(ShownEntered(pair.C1),
+                          pair.C2 == 0 ? Text(NoC2) : Text(Picofarads).arg(ShownEntered(pair.C2)));
+}
+
+QString BrokenIfLonger(QString line, int width)
+{
+    const qsizetype comma = line.indexOf(QStringLiteral(", "));
+    if (line.size() > width && comma >= 0)
+        line.replace(comma + 1, 1, QLatin1Char('\n'));
+    return line;
+}
+
+// Broken between words into lines of at most `width` characters where it can be.
+QString Wrapped(const QString &text, int width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '))) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Where the chosen law cannot take the capacitor entered, the reason; else none.
+std::optional<QString> LawRefusal(calc::PlateLaw law, const calc::TuningInputs &inputs)
+{
+    const double lower = std::min(inputs.CMin, inputs.CMax);
+    if ((law == calc::PlateLaw::Slf || law == calc::PlateLaw::Log) && !(lower > 0))
+        return Text(calc::PlateLawNeedsPositiveCMin);
+    if (law == calc::PlateLaw::Slw && !(lower >= 0))
+        return Text(calc::PlateLawNeedsNonNegativeCMin);
+    return std::nullopt;
+}
+
+// A scale's ends and the entered edges it never reaches, each said in a line.
+DialScaleEnds EndsOf(const calc::DialScaleMarks &scale, const calc::TuningInputs &inputs, QStringList &beyond)
+{
+    DialScaleEnds shown;
+    const calc::Band &ends = scale.band;
+    const auto edge = [&](const std::optional<double> &rotation, double kHz, const char *name) {
+        if (rotation)
+            return;
+        const bool below = kHz < ends.FreqMin;
+        if (!below && kHz <= ends.FreqMax)
+            return;
+        (below ? shown.lowBeyond : shown.highBeyond) = true;
+        beyond << Text(Unreached).arg(Text(name), ShownEntered(kHz),
+                                      below ? Text(ScaleBegins).arg(ShownFrequency(ends.FreqMin))
+                                            : Text(ScaleEnds).arg(ShownFrequency(ends.FreqMax)));
+    };
+    edge(scale.lowerEdge, inputs.FreqMin, LowerEdge);
+    edge(scale.upperEdge, inputs.FreqMax, UpperEdge);
+    return shown;
+}
+
+// The file's text as a measured capacitor; a file that cannot be read throws with its name,
+// a table with a fault with the line and the reason.
+calc::PlateCurve ReadMeasured(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw calc::Failure(Text(Unreadable).arg(name, file.errorString()).toStdString());
+    if (file.size() > LargestTable)
+        throw calc::Failure(Text(TooLarge).arg(name).toStdString());
+    const QByteArray text = file.read(LargestTable + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw calc::Failure(Text(Unreadable).arg(name, file.errorString()).toStdString());
+    if (text.size() > LargestTable)
+        throw calc::Failure(Text(TooLarge).arg(name).toStdString());
+    return calc::ParseCapacitorTable(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
 } // namespace
 
-TFormParts::TFormParts(QWidget *parent) : QDialog(parent, TitleBarButtons)
+TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TFormParts>())
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     ApplyDesign(this);
-    setFixedSize(size());
     PlaceBesideOnFirstShowing(this);
     // Closing the main window ends the program, this one open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
     for (const calc::Series series : calc::AllSeries())
-        ui.PartsComboSeries->addItem(QString::fromUtf8(calc::SeriesName(series)));
-    ui.PartsComboSeries->setCurrentIndex(static_cast<int>(calc::DefaultSeries));
-    ui.PartsSpinTolerance->setValue(calc::CustomaryTolerance(ChosenSeries()));
+        ui->PartsComboSeries->addItem(QString::fromUtf8(calc::SeriesName(series)));
+    ui->PartsComboSeries->setCurrentIndex(static_cast<int>(calc::DefaultSeries));
+    ui->PartsSpinTolerance->setValue(calc::CustomaryTolerance(ChosenSeries()));
+    for (const calc::PlateLaw law : calc::AllPlateLaws())
+        ui->PartsComboPlates->addItem(QString::fromUtf8(calc::PlateLawName(law)));
+    ui->PartsComboPlates->addItem(Text(MeasuredItem));
 
     // Ctrl+C copies the report wherever the focus is, except in the tolerance field, which
     // keeps the key for its own text.
-    auto *copy = new QAction(this);
+    copy = new QAction(this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WindowShortcut);
     addAction(copy);
 
-    connect(ui.PartsComboSeries, &QComboBox::currentIndexChanged, this,
+    connect(ui->PartsComboSeries, &QComboBox::currentIndexChanged, this,
             Guarded(this, &TFormParts::PartsComboSeriesChange));
-    connect(ui.PartsSpinTolerance, &QDoubleSpinBox::valueChanged, this,
+    connect(ui->PartsSpinTolerance, &QDoubleSpinBox::valueChanged, this,
             Guarded(this, &TFormParts::PartsSpinToleranceChange));
-    connect(ui.PartsButtonPrint, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonPrintClick));
-    connect(ui.PartsButtonCopy, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
+    // Activated, not changed: choosing the measured capacitor again reads another file.
+    connect(ui->PartsComboPlates, &QComboBox::activated, this, Guarded(this, &TFormParts::PartsComboPlatesChange));
+    connect(ui->PartsButtonPrint, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonPrintClick));
+    connect(ui->PartsButtonCopy, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(copy, &QAction::triggered, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
-    connect(ui.PartsButtonClose, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCloseClick));
+    connect(ui->PartsButtonClose, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCloseClick));
+    ShowNoCalculation();
 }
+
+TFormParts::~TFormParts() = default;
 
 void TFormParts::ShowAnalysis(const calc::TuningInputs &inputs)
 {
     Analyse(inputs);
+    FitScreen();
     show();
     raise();
     activateWindow();
@@ -84,114 +217,265 @@ void TFormParts::ShowAnalysis(const calc::TuningInputs &inputs)
 
 void TFormParts::Follow(const calc::TuningInputs &inputs) { Analyse(inputs); }
 
+void TFormParts::ShowNoCalculation()
+{
+    followed.reset();
+    ShowEmpty(Text(NoCalculation));
+}
+
+void TFormParts::ShowEmpty(const QString &reason)
+{
+    analysis.reset();
+    Show(ui->PartsLabelEmpty, reason);
+    ui->PartsPages->setCurrentWidget(ui->PartsPageEmpty);
+    ui->PartsButtonPrint->setEnabled(false);
+    ui->PartsButtonCopy->setEnabled(false);
+    copy->setEnabled(false);
+}
+
+// A window, not a dialog: Escape would otherwise reach nobody.
+void TFormParts::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void TFormParts::showEvent(QShowEvent *event)
+{
+    FitScreen();
+    QWidget::showEvent(event);
+}
+
+// All of the window at its least where the screen has room for it; on a smaller screen the
+// window is no larger than the screen, its buttons below the part that scrolls. The first
+// showing gives the dial its preferred room.
+void TFormParts::FitScreen()
+{
+    ui->PartsPageAnalysis->layout()->activate();
+    ui->PartsPageEmpty->layout()->activate();
+    const QSize buttons = ui->PartsButtons->sizeHint();
+    const auto whole = [&](QSize content) {
+        return QSize(std::max(content.width(), buttons.width()), content.height() + buttons.height());
+    };
+    QSize least = whole(ui->PartsPages->minimumSizeHint());
+    QSize shown = sized ? size() : whole(ui->PartsPages->sizeHint()).expandedTo(least);
+    if (const QScreen *screenShown = screen()) {
+        const QMargins frame = windowHandle() ? FrameOf(windowHandle()) : QMargins();
+        const QSize room = screenShown->availableSize().shrunkBy(frame);
+        least = least.boundedTo(room);
+        shown = shown.boundedTo(room);
+    }
+    setMinimumSize(least);
+    resize(shown.expandedTo(least));
+    sized = true;
+}
+
 // A series comes in its customary tolerance; the field can change it afterwards.
 void TFormParts::PartsComboSeriesChange(int)
 {
-    const QSignalBlocker once(ui.PartsSpinTolerance);
-    ui.PartsSpinTolerance->setValue(calc::CustomaryTolerance(ChosenSeries()));
-    Analyse(analysis.inputs);
+    const QSignalBlocker once(ui->PartsSpinTolerance);
+    ui->PartsSpinTolerance->setValue(calc::CustomaryTolerance(ChosenSeries()));
+    if (followed)
+        Analyse(*followed);
 }
 
-void TFormParts::PartsSpinToleranceChange(double) { Analyse(analysis.inputs); }
+void TFormParts::PartsSpinToleranceChange(double)
+{
+    if (followed)
+        Analyse(*followed);
+}
+
+// The list shows the plates in use until the new choice has worked: a file not read, or
+// not chosen, leaves everything as it was.
+void TFormParts::PartsComboPlatesChange(int index)
+{
+    ui->PartsComboPlates->setCurrentIndex(shownPlates);
+    if (index == ui->PartsComboPlates->count() - 1) {
+        const QString path = QFileDialog::getOpenFileName(this, Text(MeasuredTitle), QString(), Text(MeasuredFiles),
+                                                          nullptr, QFileDialog::DontUseNativeDialog);
+        if (path.isEmpty())
+            return;
+        measured = ReadMeasured(path);
+    }
+    shownPlates = index;
+    ui->PartsComboPlates->setCurrentIndex(index);
+    if (followed)
+        Analyse(*followed);
+}
 
 void TFormParts::PartsButtonPrintClick()
 {
+    if (!analysis)
+        return;
     if (!dialPrint)
         dialPrint = new TFormDialPrint(this);
-    dialPrint->ShowFor(analysis);
+    dialPrint->ShowFor(*analysis);
 }
 
 void TFormParts::PartsButtonCopyClick()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(calc::PartsReportText(analysis)));
+    if (analysis)
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(calc::PartsReportText(*analysis, ProgramDecimalSeparator())));
 }
 
 void TFormParts::PartsButtonCloseClick() { close(); }
 
-calc::Series TFormParts::ChosenSeries() const { return calc::AllSeries()[ui.PartsComboSeries->currentIndex()]; }
+calc::Series TFormParts::ChosenSeries() const { return calc::AllSeries()[ui->PartsComboSeries->currentIndex()]; }
 
 // The whole analysis first, then the labels: a failure leaves the window as it was.
 void TFormParts::Analyse(const calc::TuningInputs &inputs)
 {
-    analysis = calc::AnalyseParts(inputs, {ChosenSeries(), ui.PartsSpinTolerance->value()}, ShowMathError);
+    followed = inputs;
+    calc::TuningInputs analysed = inputs;
+    std::optional<calc::PlateCurve> capacitor;
+    if (shownPlates < static_cast<int>(calc::AllPlateLaws().size())) {
+        const calc::PlateLaw law = calc::AllPlateLaws()[shownPlates];
+        if (const std::optional<QString> refusal = LawRefusal(law, inputs)) {
+            ShowEmpty(*refusal);
+            return;
+        }
+        capacitor = calc::CurveOf(law, inputs.CMin, inputs.CMax);
+    } else {
+        capacitor = measured;
+        analysed.CMin = measured->CMin;
+        analysed.CMax = measured->CMax;
+    }
+    analysis = calc::AnalyseParts(analysed, {ChosenSeries(), ui->PartsSpinTolerance->value(), capacitor}, ShowMathError);
     ShowInputs();
     ShowIdeal();
     ShowStandard();
+    ShowCover();
+    ShowTrim();
     ShowAllowedL1();
     ShowDial();
+    ui->PartsPages->setCurrentWidget(ui->PartsPageAnalysis);
+    ui->PartsButtonPrint->setEnabled(true);
+    ui->PartsButtonCopy->setEnabled(true);
+    copy->setEnabled(true);
+    // A warning or a line under the dial may need more room than the window has.
+    if (isVisible())
+        FitScreen();
 }
 
 void TFormParts::ShowInputs()
 {
-    const calc::TuningInputs &inputs = analysis.inputs;
-    Show(ui.PartsLabelBand, ShownRange(ShownNumber(inputs.FreqMin), ShownNumber(inputs.FreqMax)));
-    Show(ui.PartsLabelCVar, ShownRange(ShownNumber(inputs.CMin), ShownNumber(inputs.CMax)));
-    Show(ui.PartsLabelL1, ShownNumber(inputs.L1));
-    Show(ui.PartsLabelC4, ShownNumber(inputs.C4));
+    const calc::TuningInputs &inputs = analysis->inputs;
+    Show(ui->PartsLabelBand, ShownRange(ShownEntered(inputs.FreqMin), ShownEntered(inputs.FreqMax)));
+    Show(ui->PartsLabelCVar, ShownRange(ShownEntered(inputs.CMin), ShownEntered(inputs.CMax)));
+    Show(ui->PartsLabelL1, ShownEntered(inputs.L1));
+    Show(ui->PartsLabelC4, ShownEntered(inputs.C4));
 }
 
 // Whole picofarads, as the main window shows them.
 void TFormParts::ShowIdeal()
 {
-    Show(ui.PartsLabelIdealC1, QString::number(analysis.ideal.C1Shown));
-    Show(ui.PartsLabelIdealC2, QString::number(analysis.ideal.C2Shown));
-    ui.PartsLabelAlarm->setVisible(analysis.ideal.C4TooLarge);
+    Show(ui->PartsLabelIdealC1, QString::number(analysis->ideal.C1Shown));
+    Show(ui->PartsLabelIdealC2, QString::number(analysis->ideal.C2Shown));
+    const QString warning = QString::fromStdString(calc::DesignWarning(*analysis, ProgramDecimalSeparator()));
+    Show(ui->PartsLabelAlarm, Wrapped(warning, WarningLine));
+    ui->PartsLabelAlarm->setVisible(!warning.isEmpty());
 }
 
 void TFormParts::ShowStandard()
 {
-    const QString absent = QString::fromUtf8(Absent);
-    if (!analysis.standard || !analysis.spread) {
-        for (QLabel *label : {ui.PartsLabelStandardC1, ui.PartsLabelStandardC2, ui.PartsLabelStandardBand,
-                              ui.PartsLabelSpreadMin, ui.PartsLabelSpreadMax})
+    const QString absent = Text(Absent);
+    if (!analysis->standard || !analysis->spread) {
+        for (QLabel *label : {ui->PartsLabelStandardC1, ui->PartsLabelStandardC2, ui->PartsLabelStandardBand,
+                              ui->PartsLabelSpreadMin, ui->PartsLabelSpreadMax})
             Show(label, absent);
         return;
     }
-    const calc::StandardPair &pair = *analysis.standard;
-    Show(ui.PartsLabelStandardC1, ShownNumber(pair.C1));
-    Show(ui.PartsLabelStandardC2, ShownNumber(pair.C2));
-    Show(ui.PartsLabelStandardBand, ShownRange(Kilohertz(pair.band.FreqMin), Kilohertz(pair.band.FreqMax)));
-    Show(ui.PartsLabelSpreadMin, RangeOf(analysis.spread->FreqMin));
-    Show(ui.PartsLabelSpreadMax, RangeOf(analysis.spread->FreqMax));
+    const calc::StandardPair &pair = *analysis->standard;
+    Show(ui->PartsLabelStandardC1, ShownEntered(pair.C1));
+    Show(ui->PartsLabelStandardC2, ShownEntered(pair.C2));
+    Show(ui->PartsLabelStandardBand, Band(pair.band));
+    Show(ui->PartsLabelSpreadMin, Kilohertz(analysis->spread->FreqMin));
+    Show(ui->PartsLabelSpreadMax, Kilohertz(analysis->spread->FreqMax));
 }
 
-// Where the entered coil sits, as a share of the interval from its lower end.
-void TFormParts::ShowAllowedL1()
+// By how much the covering pair's band reaches past each entered edge.
+void TFormParts::ShowCover()
 {
-    if (!analysis.allowedL1) {
-        Show(ui.PartsLabelAllowedL1, QString::fromUtf8(Absent));
-        Show(ui.PartsLabelL1Place, QString::fromUtf8(Absent));
+    if (!analysis->cover) {
+        Show(ui->PartsLabelCover, Text(NoCover));
+        Show(ui->PartsLabelCoverBand, Text(Absent));
+        Show(ui->PartsLabelCoverMargin, Text(Absent));
         return;
     }
-    const calc::Interval &allowed = *analysis.allowedL1;
-    Show(ui.PartsLabelAllowedL1, RangeOf(allowed));
-    const double L1 = analysis.inputs.L1;
-    if (L1 < allowed.Min)
-        Show(ui.PartsLabelL1Place, QString::fromUtf8(BelowInterval));
-    else if (L1 > allowed.Max)
-        Show(ui.PartsLabelL1Place, QString::fromUtf8(AboveInterval));
-    else if (std::isinf(allowed.Max))
-        Show(ui.PartsLabelL1Place, QString::fromUtf8(InUnboundedInterval));
-    else {
-        const double width = allowed.Max - allowed.Min;
-        const double share = width > 0 ? (L1 - allowed.Min) / width : 0;
-        Show(ui.PartsLabelL1Place, QString::fromUtf8(PlaceInInterval).arg(ShownNumber(100 * share, 0)));
-    }
+    const calc::StandardPair &cover = *analysis->cover;
+    const calc::TuningInputs &inputs = analysis->inputs;
+    Show(ui->PartsLabelCover, PairText(cover));
+    Show(ui->PartsLabelCoverBand, Band(cover.band));
+    Show(ui->PartsLabelCoverMargin,
+         BrokenIfLonger(Text(Overshoot).arg(ShownFrequency(inputs.FreqMin - cover.band.FreqMin),
+                                            ShownFrequency(cover.band.FreqMax - inputs.FreqMax)),
+                        MarginLine));
 }
 
-// A screen reader learns the span of each scale drawn.
+void TFormParts::ShowTrim()
+{
+    if (!analysis->trim) {
+        Show(ui->PartsLabelTrim, Text(NoTrim));
+        for (QLabel *label : {ui->PartsLabelTrimC2, ui->PartsLabelTrimL1, ui->PartsLabelTrimmer})
+            label->hide();
+        return;
+    }
+    const calc::TrimPlan &trim = *analysis->trim;
+    const auto spread = [](const std::optional<calc::Interval> &range, QString (*shown)(double), const char *unit) {
+        return range ? Text(TrimSpread).arg(ShownRange(shown(range->Min), shown(range->Max)), Text(unit))
+                     : Text(TrimSpreadNone);
+    };
+    Show(ui->PartsLabelTrim, Text(TrimCaption).arg(ShownEntered(trim.C1), ShownEntered(trim.tolerance)));
+    Show(ui->PartsLabelTrimC2,
+         BrokenIfLonger(Text(TrimC2).arg(ShownCapacitance(trim.C2), spread(trim.C2Range, ShownCapacitance, "пФ")), TrimLine));
+    Show(ui->PartsLabelTrimL1,
+         BrokenIfLonger(Text(TrimL1).arg(ShownInductance(trim.L1), spread(trim.L1Range, ShownInductance, "мкГн")), TrimLine));
+    ui->PartsLabelTrimC2->show();
+    ui->PartsLabelTrimL1->show();
+    ui->PartsLabelTrimmer->setVisible(trim.C2Fixed && trim.trimmer);
+    if (trim.C2Fixed && trim.trimmer)
+        Show(ui->PartsLabelTrimmer,
+             Text(Trimmer).arg(*trim.C2Fixed == 0 ? Text(NoFixed) : Text(Fixed).arg(ShownEntered(*trim.C2Fixed)),
+                               ShownRange(ShownCapacitance(trim.trimmer->Min), ShownCapacitance(trim.trimmer->Max))));
+}
+
+// In two lines here, in one in the report.
+void TFormParts::ShowAllowedL1()
+{
+    if (!analysis->allowedL1) {
+        Show(ui->PartsLabelAllowedL1, Text(Absent));
+        Show(ui->PartsLabelL1Place, Text(Absent));
+        return;
+    }
+    const calc::Interval &allowed = *analysis->allowedL1;
+    Show(ui->PartsLabelAllowedL1, ShownRange(ShownInductance(allowed.Min), ShownInductance(allowed.Max)));
+    const std::string place =
+        calc::L1PlaceText(*analysis, [](double times) { return ShownRatio(times).toStdString(); });
+    Show(ui->PartsLabelL1Place, QString::fromStdString(place).replace(QStringLiteral(" или "), QStringLiteral("\nили ")));
+}
+
+// A screen reader learns the span of each scale drawn; an edge of the entered band that a
+// scale does not reach is said in words under the dial.
 void TFormParts::ShowDial()
 {
-    const calc::DialFace face = calc::DialFaceOf(analysis);
+    const calc::DialFace face = calc::DialFaceOf(*analysis);
     QStringList scales;
-    if (face.ideal)
-        scales << ui.PartsLabelIdealScale->text() + QStringLiteral(": ")
-                      + ShownRange(ShownNumber(analysis.inputs.FreqMin), ShownNumber(analysis.inputs.FreqMax))
-                      + QStringLiteral(" кГц");
-    if (face.standard)
-        scales << ui.PartsLabelStandardScale->text() + QStringLiteral(": ")
-                      + ShownRange(Kilohertz(analysis.standard->band.FreqMin), Kilohertz(analysis.standard->band.FreqMax))
-                      + QStringLiteral(" кГц");
-    ui.PartsDial->setAccessibleDescription(scales.isEmpty() ? QString::fromUtf8(Absent) : scales.join(QStringLiteral("; ")));
-    ui.PartsDial->ShowFace(face);
+    QStringList beyond;
+    std::optional<DialScaleEnds> idealEnds;
+    std::optional<DialScaleEnds> standardEnds;
+    if (face.ideal) {
+        idealEnds = EndsOf(*face.ideal, analysis->inputs, beyond);
+        scales << Text(IdealScale) + QStringLiteral(": ") + Band(face.ideal->band) + QStringLiteral(" кГц");
+    }
+    if (face.standard) {
+        standardEnds = EndsOf(*face.standard, analysis->inputs, beyond);
+        scales << Text(StandardScale) + QStringLiteral(": ") + Band(face.standard->band) + QStringLiteral(" кГц");
+    }
+    ui->PartsDial->setAccessibleDescription(scales.isEmpty() ? Text(Absent) : scales.join(QStringLiteral("; ")));
+    ui->PartsDial->ShowFace(face, idealEnds, standardEnds);
+    Show(ui->PartsLabelEdges, beyond.join(QLatin1Char('\n')));
+    ui->PartsLabelEdges->setVisible(!beyond.isEmpty());
 }

@@ -1,44 +1,73 @@
 #pragma once
 
-#include "ui_Parts.h"
-
 #include "calc/PartsAnalysis.h"
 
-#include <QDialog>
+#include <QWidget>
 
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TFormParts;
+}
 class TFormDialPrint;
 
 // Parts a builder can buy for a calculation: the nearest pair of a standard series, the band
 // it gives and how far the parts' tolerance moves it, the coils that would work, and the
-// dial of both pairs. Modeless, a window of its own; made on first use, hidden when closed.
-class TFormParts : public QDialog {
+// dial of both pairs. A window of its own beside the main window, never kept above it:
+// made on first use, hidden when closed.
+class TFormParts : public QWidget {
     Q_OBJECT
 
 public:
     explicit TFormParts(QWidget *parent = nullptr);
+    ~TFormParts() override;
 
-    // Analyses a calculation's inputs with the series and tolerance chosen, and shows it
+    // Analyses a calculation's inputs with the choices made in the window, and shows it
     // in the window, brought to the front.
     void ShowAnalysis(const calc::TuningInputs &inputs);
     // The same while the window is open, left where it is: the user works in the main window.
     void Follow(const calc::TuningInputs &inputs);
+    // The calculation is gone: nothing to show, nothing to copy.
+    void ShowNoCalculation();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void PartsComboSeriesChange(int index);
     void PartsSpinToleranceChange(double tolerance);
+    void PartsComboPlatesChange(int index);
     void PartsButtonPrintClick();
     void PartsButtonCopyClick();
     void PartsButtonCloseClick();
 
     calc::Series ChosenSeries() const;
+    // The analysis with the plates shown; a measured capacitor's ends stand for the entered
+    // ones, as on the command line. None where the law cannot take the entered capacitor:
+    // the window says why instead.
     void Analyse(const calc::TuningInputs &inputs);
     void ShowInputs();
     void ShowIdeal();
     void ShowStandard();
+    void ShowCover();
+    void ShowTrim();
     void ShowAllowedL1();
     void ShowDial();
+    void ShowEmpty(const QString &reason);
+    void FitScreen();
 
-    Ui::TFormParts ui;
-    calc::PartsAnalysis analysis;
+    std::unique_ptr<Ui::TFormParts> ui;
+    // The shown analysis; none before the first and after the calculation is cleared.
+    std::optional<calc::PartsAnalysis> analysis;
+    // The inputs of the calculation followed, kept while a law cannot take them.
+    std::optional<calc::TuningInputs> followed;
+    // The measured capacitor read last, and the plates shown: the list goes back there when a
+    // choice fails.
+    std::optional<calc::PlateCurve> measured;
+    int shownPlates = 0;
+    QAction *copy = nullptr;
     TFormDialPrint *dialPrint = nullptr; // made on first use, keeps its settings
+    bool sized = false; // once: after that the window keeps the size the user gives it
 };

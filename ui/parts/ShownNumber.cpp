@@ -1,33 +1,28 @@
 #include "ui/parts/ShownNumber.h"
 
-#include <QLocale>
+#include "app/Session.h"
 
-#include <algorithm>
-#include <cmath>
+#include "calc/PartsReport.h"
 
 namespace {
 
-constexpr int MostDigits = 12;
-
-QLocale Ungrouped()
+QString Written(double value, calc::Quantity quantity)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
+    return QString::fromStdString(calc::NumberText(value, quantity, ProgramDecimalSeparator()));
 }
 
 } // namespace
 
-QString ShownNumber(double value, int decimals) { return Ungrouped().toString(value, 'f', decimals); }
+QString ShownEntered(double value) { return Written(value, calc::Quantity::Entered); }
 
-QString ShownNumber(double value) { return Ungrouped().toString(value, 'g', MostDigits); }
+QString ShownFrequency(double kHz) { return Written(kHz, calc::Quantity::Frequency); }
 
-QString ShownDigits(double value, int significant)
-{
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("∞") : QStringLiteral("−∞");
-    const int magnitude = value == 0 || !std::isfinite(value) ? 0 : static_cast<int>(std::floor(std::log10(std::abs(value))));
-    return ShownNumber(value, std::max(0, significant - 1 - magnitude));
-}
+QString ShownCapacitance(double pF) { return Written(pF, calc::Quantity::Capacitance); }
+
+QString ShownInductance(double uH) { return Written(uH, calc::Quantity::Inductance); }
+
+QString ShownRatio(double times) { return Written(times, calc::Quantity::Factor); }
+
+QString ShownMark(double kHz) { return Written(kHz, calc::Quantity::Mark); }
 
 QString ShownRange(const QString &lower, const QString &upper) { return lower + QStringLiteral(" … ") + upper; }

@@ -2,11 +2,16 @@
 
 #include <QString>
 
-// Numbers as this program's windows show them: the locale's decimal separator, no grouping.
-QString ShownNumber(double value, int decimals);
-// With as many digits as the value needs, up to twelve.
-QString ShownNumber(double value);
-// Rounded to this many significant digits, never in exponent form; an infinity as ∞.
-QString ShownDigits(double value, int significant);
-// A range as the windows write it: "lower … upper".
+// Numbers as the parts window shows them: the report's own writing (calc::NumberText) with
+// the program's decimal separator, so that the window and what it copies never disagree.
+// Beyond 10⁷ in exponent form, so no number is longer than eleven characters, except an
+// entered value, which is shown as typed. An infinity is ∞, no value (NaN) a dash.
+QString ShownEntered(double value);
+QString ShownFrequency(double kHz);
+QString ShownCapacitance(double pF);
+QString ShownInductance(double uH);
+QString ShownRatio(double times);
+// A round mark of the dial.
+QString ShownMark(double kHz);
+// A range as the window and the report write it: "lower … upper".
 QString ShownRange(const QString &lower, const QString &upper);
