@@ -1,7 +1,7 @@
 // Nothing a person types, clicks or pastes breaks the program: it keeps answering, keeps its
 // windows, and still calculates afterwards.
 #include "tests/support/MainWindowFixture.h"
-#include "tests/soak/RandomUse.h"
+#include "tests/main/RandomUse.h"
 
 #include "ui/dialogs/C4.h"
 #include "ui/dialogs/Capa.h"
