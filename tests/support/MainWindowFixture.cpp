@@ -25,6 +25,29 @@ std::string Describe(QWidget *modal)
 
 } // namespace
 
+// Counts every showing of a modal window, as it happens: a test answers a dialog and opens it
+// again without the event loop running in between, where a look at the screen sees no change.
+class ModalShowings : public QObject {
+public:
+    ModalShowings() { QCoreApplication::instance()->installEventFilter(this); }
+
+    long Count() const { return count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            const auto *widget = static_cast<QWidget *>(watched);
+            if (widget->isWindow() && widget->isModal())
+                ++count;
+        }
+        return false;
+    }
+
+private:
+    long count = 0;
+};
+
 void WhenModalsShown(std::vector<ModalStep> steps)
 {
     if (steps.empty())
@@ -68,19 +91,24 @@ ModalStep CloseByTitleBar(QWidget *dialog)
 
 const QStringList MainWindowTest::TypicalInputs{"500", "600", "10", "365", "200", "100"};
 
+MainWindowTest::MainWindowTest() = default;
+MainWindowTest::~MainWindowTest() = default;
+
 void MainWindowTest::SetUp()
 {
     CreateWindows();
     ShowMainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form_Main));
+    showings = std::make_unique<ModalShowings>();
     watchdog.callOnTimeout([this] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal == modalSeen) {
+        if (modal && modal == modalSeen && showings->Count() == showingSeen) {
             ADD_FAILURE() << "nobody answered the " << Describe(modal);
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject();
         }
         modalSeen = modal;
+        showingSeen = showings->Count();
     });
     WatchForUnansweredModals(true);
 }
@@ -97,6 +125,7 @@ void MainWindowTest::WatchForUnansweredModals(bool on)
 void MainWindowTest::TearDown()
 {
     watchdog.stop();
+    showings.reset();
     DestroyWindows();
 }
 

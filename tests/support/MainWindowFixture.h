@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -32,9 +33,14 @@ ModalStep Acknowledge(BoxSeen *seen, std::function<void()> whileShown = {});
 // The title-bar close box.
 ModalStep CloseByTitleBar(QWidget *dialog);
 
+class ModalShowings;
+
 // The program as a person starts it: all five windows, the main one shown and active.
 class MainWindowTest : public testing::Test {
 protected:
+    MainWindowTest();
+    ~MainWindowTest() override;
+
     void SetUp() override;
     void TearDown() override;
 
@@ -58,6 +64,9 @@ protected:
 
 private:
     // An unexpected modal window would block the test for good: close it and fail instead.
+    // A dialog shown again is another showing: only one showing seen at two ticks is unanswered.
     QTimer watchdog;
+    std::unique_ptr<ModalShowings> showings;
     QPointer<QWidget> modalSeen;
+    long showingSeen = 0;
 };
