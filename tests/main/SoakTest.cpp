@@ -163,8 +163,7 @@ TEST_F(SoakTest, HugePasteEndsInTheConversionFailure)
     // Compared whole, but not printed whole. The box shows the beginning and the end of a
     // message too long for the screen; Ctrl+C copies all of it.
     const QString expected = "'" + pasted + "' is not a valid floating point value.";
-    // (Invisible zero-width spaces let the box wrap a long word.)
-    const QString shown = QString(error.text).remove(QChar(0x200B));
+    const QString &shown = error.text;
     const qsizetype ellipsis = shown.indexOf(u'…');
     ASSERT_GT(ellipsis, 0) << shown.size() << " characters shown of " << expected.size();
     EXPECT_TRUE(expected.startsWith(shown.left(ellipsis)));
