@@ -2,10 +2,6 @@
 
 #include "app/Appearance.h"
 #include "app/ApplicationIcon.h"
-#include "app/Reporting.h"
-
-#include "calc/NumericField.h"
-#include "calc/TuningSolver.h"
 
 #include "Version.h"
 
@@ -19,7 +15,9 @@
 
 namespace {
 
-void TakeDecimalSeparatorFromSystem() { calc::SetDecimalSeparator(DecimalSeparatorOf(QLocale::system())); }
+char programSeparator = '.';
+
+void TakeDecimalSeparatorFromSystem() { TakeDecimalSeparatorFrom(QLocale::system()); }
 
 // Qt announces a change of the user's regional settings with LocaleChange.
 class LocaleWatcher : public QObject {
@@ -47,6 +45,10 @@ void LoadQtTextsInRussian(QApplication &application)
 
 } // namespace
 
+char ProgramDecimalSeparator() { return programSeparator; }
+
+void TakeDecimalSeparatorFrom(const QLocale &locale) { programSeparator = DecimalSeparatorOf(locale); }
+
 char DecimalSeparatorOf(const QLocale &locale)
 {
     const QString point = locale.decimalPoint();
@@ -68,6 +70,4 @@ void SetUpApplication(QApplication &application)
 
     TakeDecimalSeparatorFromSystem();
     application.installEventFilter(new LocaleWatcher(&application));
-
-    calc::SetMathErrorReporter(ShowMathError);
 }

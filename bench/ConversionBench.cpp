@@ -21,11 +21,10 @@ const std::vector<std::string> &Texts()
 
 void TextToValue(benchmark::State &state)
 {
-    calc::SetDecimalSeparator('.');
     const auto &texts = Texts();
     std::size_t next = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(calc::TextToValue(texts[next++ % texts.size()]));
+        benchmark::DoNotOptimize(calc::TextToValue(texts[next++ % texts.size()], '.'));
     state.SetItemsProcessed(state.iterations());
 }
 

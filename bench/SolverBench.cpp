@@ -25,7 +25,12 @@ constexpr std::array<Inputs, 8> Units{{
 }};
 
 using SixInputSolver = calc::TuningResult (*)(double, double, double, double, double, double);
-constexpr SixInputSolver SixInputs(SixInputSolver solver) { return solver; }
+
+// As the main window calls it, with nobody to report a negative root to.
+calc::TuningResult SolveUnreported(double FreqMin, double FreqMax, double CMin, double CMax, double L1, double C4)
+{
+    return calc::SolveTuningUnit(FreqMin, FreqMax, CMin, CMax, L1, C4);
+}
 
 template <SixInputSolver Solve>
 void Solver(benchmark::State &state)
@@ -38,7 +43,7 @@ void Solver(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
-void SolveTuningUnit(benchmark::State &state) { Solver<SixInputs(calc::SolveTuningUnit)>(state); }
+void SolveTuningUnit(benchmark::State &state) { Solver<SolveUnreported>(state); }
 void SolveUncheckedBaseline(benchmark::State &state) { Solver<SolveUnchecked>(state); }
 
 } // namespace

@@ -1,105 +1,175 @@
 #include "calc/DialMarks.h"
 
-#include <cmath>
+#include "calc/PartsAnalysis.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace calc {
 namespace {
 
-constexpr double FewestMarks = 10;
-constexpr double MostLabels = 8;
-constexpr double MostMarks = 1000; // a scale far wider than the band is no dial to read
-constexpr double ExactSteps = 0x1p52; // counts of steps up to here are whole doubles
-constexpr double StepFactors[] = {1, 2, 5};
-constexpr int BisectionSteps = 200;
-// The ideal pair's ends are the band edges to rounding: an edge this close to an end is on the dial.
-constexpr double EdgeSlack = 1e-9;
+using Real = long double;
 
-// The smallest 1-2-5 step of at least `least` that is a whole multiple of `base`.
-double RoundStep(double least, double base)
+constexpr int FewestLabels = 5;
+constexpr double StepFactors[] = {5, 2, 1}; // largest first
+// A mark this close to an end, relatively, is at that end: the ends carry rounding.
+constexpr double EndSlack = 1e-9;
+// A narrower band has no steps: the slack above would reach past a tick.
+constexpr double NarrowestBand = 1e-6; // of its upper edge
+constexpr Real PicoMicro = 1e12L;     // 1 / (K · L · f²) in pF for L in µH and f in kHz
+
+// factor × 10^exponent, so that its multiples are formed as exactly as decimals can be.
+struct Step {
+    double factor = 1;
+    int exponent = 0;
+
+    double Value() const { return Times(1); }
+    double Times(double k) const
+    {
+        const double power = std::pow(10.0, std::abs(exponent)); // exact up to 10²²
+        return exponent >= 0 ? k * factor * power : k * factor / power;
+    }
+};
+
+double Widened(double value, double sign) { return value + sign * EndSlack * std::fabs(value); }
+
+// The multiples of the step within the band, ends widened: the first and the last k.
+std::pair<double, double> Multiples(Band band, const Step &step)
 {
-    for (double decade = std::pow(10.0, std::floor(std::log10(least)));; decade *= 10)
+    const double s = step.Value();
+    return {std::ceil(Widened(band.FreqMin, -1) / s), std::floor(Widened(band.FreqMax, +1) / s)};
+}
+
+// For a band of at least NarrowestBand: 10ⁿ ≤ width gives ten multiples at 10ⁿ⁻¹ at the latest.
+Step LabelStep(Band band)
+{
+    const int start = static_cast<int>(std::floor(std::log10(band.FreqMax - band.FreqMin)));
+    for (int exponent = start;; --exponent)
         for (const double factor : StepFactors) {
-            const double step = factor * decade;
-            const double multiple = step / base;
-            if (step >= least && std::abs(multiple - std::round(multiple)) < 1e-9)
+            const Step step{factor, exponent};
+            const auto [first, last] = Multiples(band, step);
+            if (last - first + 1 >= FewestLabels)
                 return step;
         }
 }
 
-// The ends come from the analysis, which has no frequency where the tank has no resonance:
-// a pair with both ends resonating resonates all the way between them.
-std::optional<DialScaleMarks> ScaleOf(const calc::TuningInputs &inputs, double C1, double C2, double low,
-                                      double high, const DialSteps &steps)
+Step TickStep(const Step &label)
 {
-    if (!(C1 > 0 && C2 >= 0) || !std::isfinite(low) || !std::isfinite(high) || !(low < high))
+    if (label.factor == 2)
+        return {5, label.exponent - 1};
+    if (label.factor == 5)
+        return {1, label.exponent};
+    return {2, label.exponent - 1};
+}
+
+bool IsBand(Band band)
+{
+    return std::isfinite(band.FreqMin) && std::isfinite(band.FreqMax) && band.FreqMin < band.FreqMax;
+}
+
+bool HasSteps(Band band)
+{
+    return IsBand(band) && band.FreqMax - band.FreqMin >= NarrowestBand * std::max(std::fabs(band.FreqMin), std::fabs(band.FreqMax));
+}
+
+std::optional<Band> BandOfPair(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2)
+{
+    if (!(C1 > 0 && C2 >= 0))
         return std::nullopt;
-    // A band of a few ulps at a high frequency would count steps no double tells apart.
-    if ((high - low) / steps.mark > MostMarks || !(high / steps.mark < ExactSteps))
+    const auto low = TankResonance(inputs, C1, C2, CapacitanceAt(curve, 0));
+    const auto high = TankResonance(inputs, C1, C2, CapacitanceAt(curve, 1));
+    if (!low || !high || !IsBand({*low, *high}))
         return std::nullopt;
-    DialScaleMarks scale;
-    const auto perLabel = std::lround(steps.label / steps.mark);
-    for (auto k = std::llround(std::ceil(low / steps.mark)); k * steps.mark <= high; ++k)
-        if (const auto rotation = RotationAt(inputs, C1, C2, k * steps.mark))
-            scale.marks.push_back({k * steps.mark, *rotation, k % perLabel == 0});
-    scale.lowerEdge = RotationAt(inputs, C1, C2, inputs.FreqMin);
-    scale.upperEdge = RotationAt(inputs, C1, C2, inputs.FreqMax);
+    return Band{*low, *high};
+}
+
+std::optional<double> RotationWithin(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2,
+                                     Band band, double kHz)
+{
+    if (!(kHz >= Widened(band.FreqMin, -1) && kHz <= Widened(band.FreqMax, +1)))
+        return std::nullopt;
+    if (kHz <= band.FreqMin)
+        return 0.0;
+    if (kHz >= band.FreqMax)
+        return 1.0;
+    // The tank's capacitance at kHz, less C4, is C1 in series with C2 + C3.
+    const Real branch = PicoMicro / (K * Real{inputs.L1} * (Real{kHz} * kHz)) - inputs.C4;
+    const Real C3 = branch * C1 / (C1 - branch) - C2;
+    const auto rotation = RotationAtCapacitance(curve, static_cast<double>(C3));
+    // Inside the band C3 lies between the ends, to rounding.
+    if (!rotation)
+        return std::fabs(C3 - curve.CMax) < std::fabs(C3 - curve.CMin) ? 0.0 : 1.0;
+    return rotation;
+}
+
+} // namespace
+
+std::optional<DialSteps> DialStepsFor(Band band)
+{
+    if (!HasSteps(band))
+        return std::nullopt;
+    const Step label = LabelStep(band);
+    return DialSteps{label.Value(), TickStep(label).Value()};
+}
+
+std::optional<double> RotationAt(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2,
+                                 double kHz)
+{
+    const auto band = BandOfPair(inputs, curve, C1, C2);
+    if (!band)
+        return std::nullopt;
+    return RotationWithin(inputs, curve, C1, C2, *band, kHz);
+}
+
+double DialFrequency(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double rotation)
+{
+    return TankFrequency(inputs, C1, C2, CapacitanceAt(curve, rotation));
+}
+
+std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2)
+{
+    std::vector<DialMark> marks;
+    const auto band = BandOfPair(inputs, curve, C1, C2);
+    if (!band || !HasSteps(*band))
+        return marks;
+    const Step label = LabelStep(*band);
+    const Step tick = TickStep(label);
+    const auto perLabel = std::llround(label.Value() / tick.Value());
+    const auto [first, last] = Multiples(*band, tick);
+    for (double k = first; k <= last; ++k) {
+        const double kHz = tick.Times(k);
+        if (const auto rotation = RotationWithin(inputs, curve, C1, C2, *band, kHz))
+            marks.push_back({kHz, *rotation, static_cast<std::int64_t>(k) % perLabel == 0});
+    }
+    return marks;
+}
+
+namespace {
+
+std::optional<DialScaleMarks> ScaleOf(const PartsAnalysis &analysis, double C1, double C2)
+{
+    const auto band = BandOfPair(analysis.inputs, analysis.capacitor, C1, C2);
+    if (!band)
+        return std::nullopt;
+    DialScaleMarks scale{*band, MarksOf(analysis.inputs, analysis.capacitor, C1, C2), std::nullopt, std::nullopt};
+    if (scale.marks.empty())
+        return std::nullopt;
+    scale.lowerEdge = RotationWithin(analysis.inputs, analysis.capacitor, C1, C2, *band, analysis.inputs.FreqMin);
+    scale.upperEdge = RotationWithin(analysis.inputs, analysis.capacitor, C1, C2, *band, analysis.inputs.FreqMax);
     return scale;
 }
 
 } // namespace
 
-std::optional<DialSteps> DialStepsFor(double bandWidth)
-{
-    if (!std::isfinite(bandWidth) || !(bandWidth > 0))
-        return std::nullopt;
-    // The largest 1-2-5 step that still gives FewestMarks marks: d itself always does.
-    const double decade = std::pow(10.0, std::floor(std::log10(bandWidth / FewestMarks)));
-    DialSteps steps{decade, 0};
-    for (const double factor : {5.0, 2.0})
-        if (bandWidth / (factor * decade) >= FewestMarks) {
-            steps.mark = factor * decade;
-            break;
-        }
-    steps.label = RoundStep(bandWidth / MostLabels, steps.mark);
-    return steps;
-}
-
-// The frequency rises with the rotation as C3 falls; bisection on the calc's own dial,
-// so the marks sit where the analysis puts the frequencies.
-std::optional<double> RotationAt(const calc::TuningInputs &inputs, double C1, double C2, double frequency)
-{
-    const double low = calc::DialFrequency(inputs, C1, C2, 0);
-    const double high = calc::DialFrequency(inputs, C1, C2, 1);
-    const double slack = EdgeSlack * std::abs(high - low);
-    if (!(low < high) || !(frequency >= low - slack && frequency <= high + slack))
-        return std::nullopt;
-    if (frequency <= low)
-        return 0.0;
-    if (frequency >= high)
-        return 1.0;
-    double below = 0;
-    double above = 1;
-    for (int i = 0; i < BisectionSteps && above - below > 0; ++i) {
-        const double middle = (below + above) / 2;
-        if (middle == below || middle == above)
-            break;
-        (calc::DialFrequency(inputs, C1, C2, middle) < frequency ? below : above) = middle;
-    }
-    return (below + above) / 2;
-}
-
-DialFace DialFaceOf(const calc::PartsAnalysis &analysis)
+DialFace DialFaceOf(const PartsAnalysis &analysis)
 {
     DialFace face;
-    const auto steps = DialStepsFor(analysis.inputs.FreqMax - analysis.inputs.FreqMin);
-    if (!steps)
-        return face;
-    if (analysis.dial.empty())
-        return face;
-    const calc::DialRow &first = analysis.dial.front();
-    const calc::DialRow &last = analysis.dial.back();
-    face.ideal = ScaleOf(analysis.inputs, analysis.ideal.C1, analysis.ideal.C2, first.ideal, last.ideal, *steps);
-    if (analysis.standard && first.standard && last.standard)
-        face.standard = ScaleOf(analysis.inputs, analysis.standard->C1, analysis.standard->C2, *first.standard,
-                                *last.standard, *steps);
+    face.ideal = ScaleOf(analysis, analysis.ideal.C1, analysis.ideal.C2);
+    if (const auto &pair = ChosenPair(analysis))
+        face.standard = ScaleOf(analysis, pair->C1, pair->C2);
     return face;
 }
+
+} // namespace calc

@@ -1,42 +1,61 @@
 #pragma once
 
-#include "calc/PartsAnalysis.h"
+#include "calc/Interval.h"
+#include "calc/PlateLaw.h"
+#include "calc/TuningSolver.h"
 
 #include <optional>
 #include <vector>
 
-// Where the frequencies fall on the dial of a straight-line-capacitance capacitor, for the
-// drawn scale. Standard library and calc only; rotations from 0 (C3 = CMax) to 1 (C3 = CMin).
+// Where round frequencies fall on the dial, for the drawn scale, the report and the printed
+// dial. Rotations from 0 (C3 = CMax, the low edge) to 1 (C3 = CMin).
+namespace calc {
+
+struct PartsAnalysis;
+
+// kHz. `label` is the largest 1, 2 or 5 × 10ⁿ that gives at least 5 labelled marks within the
+// band; `tick` is a fifth of it (1 and 5) or a quarter (2). None for a band that is not a
+// rising finite one, or so narrow for its frequency that the steps cannot be counted.
+struct DialSteps {
+    double label = 0;
+    double tick = 0;
+};
+std::optional<DialSteps> DialStepsFor(Band band);
 
 struct DialMark {
-    double frequency = 0; // kHz, a whole number of steps
-    double rotation = 0;
+    double kHz = 0;       // a whole number of ticks
+    double rotation = 0;  // 0 … 1
     bool labelled = false;
 };
 
-// Round kHz steps (1, 2 or 5 × 10ⁿ) for a band of this width: marks every `mark`, about
-// 10 to 25 of them across the band, and a label every `label`, a multiple of `mark`.
-struct DialSteps {
-    double mark = 0;
-    double label = 0;
-};
-std::optional<DialSteps> DialStepsFor(double bandWidth);
+// The rotation at which the pair tunes to kHz: the tank formula solved for C3, then the plate
+// law's inverse. None where the dial never gets there; a frequency within a relative 1e-9 of
+// an end of the dial is at that end.
+std::optional<double> RotationAt(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2,
+                                 double kHz);
+// The tank's resonance at a rotation. Throws Failure where there is none (as TankFrequency).
+double DialFrequency(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double rotation);
 
-// The rotation at which the pair tunes to this frequency; none when the dial never gets there.
-std::optional<double> RotationAt(const calc::TuningInputs &inputs, double C1, double C2, double frequency);
+// Every multiple of the tick step within the band the pair gives, rising (ends within a
+// relative 1e-9 included). Empty where the pair has no band or the band no steps.
+std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2);
 
-// One pair's scale: the round marks between its ends, and where the entered band's edges fall.
+// One pair's scale: its ends, its marks, and where the entered band's edges fall (none where
+// the pair never reaches that edge).
 struct DialScaleMarks {
+    Band band;
     std::vector<DialMark> marks;
     std::optional<double> lowerEdge; // rotation of the entered FreqMin
     std::optional<double> upperEdge; // of FreqMax
 };
 
-// Both scales of an analysis, with the same steps; a pair that is no real part (C1 ≤ 0 or
-// C2 < 0), absent, or without resonance at an end of the dial has no scale. Throws nothing
-// for an analysis that AnalyseParts made.
+// The window's two scales, drawn with the analysis' capacitor: the ideal pair's and the chosen
+// standard pair's. A pair that is no real part (C1 ≤ 0 or C2 < 0), absent, or without marks has
+// no scale. Throws nothing for an analysis that AnalyseParts made.
 struct DialFace {
     std::optional<DialScaleMarks> ideal;
     std::optional<DialScaleMarks> standard;
 };
-DialFace DialFaceOf(const calc::PartsAnalysis &analysis);
+DialFace DialFaceOf(const PartsAnalysis &analysis);
+
+} // namespace calc

@@ -15,8 +15,6 @@
 namespace calc {
 namespace {
 
-char separator = '.';
-
 // An exponent stops taking digits once it reaches this; the digits left over fail the text.
 constexpr int ExponentDigitsStop = 500;
 
@@ -112,13 +110,7 @@ bool IsNumericKey(char32_t character)
     return (character >= U'0' && character <= U'9') || character == U',' || character == U'.';
 }
 
-bool IsEmptyText(const std::string &text) { return text.empty(); }
-
-void SetDecimalSeparator(char newSeparator) { separator = newSeparator; }
-
-char DecimalSeparator() { return separator; }
-
-double TextToValue(const std::string &text)
+double TextToValue(const std::string &text, char separator)
 {
     const std::size_t end = text.size();
     std::size_t i = 0;

@@ -16,29 +16,13 @@ namespace {
 // in it, so the only faults are the circuit's own.
 using Real = long double;
 
-constexpr std::array<double, 6> E6{1.0, 1.5, 2.2, 3.3, 4.7, 6.8};
-constexpr std::array<double, 12> E12{1.0, 1.2, 1.5, 1.8, 2.2, 2.7, 3.3, 3.9, 4.7, 5.6, 6.8, 8.2};
-constexpr std::array<double, 24> E24{1.0, 1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2.0, 2.2, 2.4, 2.7, 3.0,
-                                     3.3, 3.6, 3.9, 4.3, 4.7, 5.1, 5.6, 6.2, 6.8, 7.5, 8.2, 9.1};
-constexpr int LargestDecade = 6; // the series end at 9.1 µF
-
-struct SeriesFacts {
-    std::span<const double> numbers;
-    double tolerance; // percent, as the series is customarily made
-    const char *name;
-};
-
-// In the order of Series.
-constexpr SeriesFacts Facts[] = {{E6, 20, "E6"}, {E12, 10, "E12"}, {E24, 5, "E24"}};
-
-const SeriesFacts &FactsOf(Series series) { return Facts[static_cast<std::size_t>(series)]; }
-
 constexpr Real KiloHertz = 1000;
 constexpr Real PicoFarad = 1e-12L;
 constexpr Real MicroHenry = 1e-6L;
 constexpr Real PicoMicro = 1e12L; // 1 / (K · L · f²) in pF for L in µH and f in kHz
 constexpr Real Percent = 100;
 constexpr int DialStep = 10;      // percent of the rotation
+constexpr double CoverC2Margin = 10; // pF: a C2 candidate may reach 2·C2 + this
 constexpr int FullRotation = 100; // percent
 
 // A resonance in kHz, or the fault the calculation stops at (as the solver's would).
@@ -74,21 +58,6 @@ double Frequency(const TuningInputs &in, Real C1, Real C2, Real C3)
     return static_cast<double>(r.kHz);
 }
 
-// Every value of the series, ascending: m × 10ⁿ pF for n = 0 … 6.
-std::vector<double> SeriesValues(Series series)
-{
-    std::vector<double> values;
-    const std::span<const double> numbers = SeriesNumbers(series);
-    values.reserve(numbers.size() * (LargestDecade + 1));
-    values.insert(values.end(), numbers.begin(), numbers.end());
-    // Whole picofarads from 10 pF on, so built from whole tenths, exactly.
-    double decade = 1;
-    for (int n = 1; n <= LargestDecade; ++n, decade *= 10)
-        for (const double m : numbers)
-            values.push_back(static_cast<double>(std::lround(m * 10)) * decade);
-    return values;
-}
-
 // The series values next to an ideal one, lower first; the same twice when it is one.
 // Nothing where a neighbour is missing; a missing lower one becomes 0 when that is allowed.
 std::optional<std::pair<double, double>> Neighbours(const std::vector<double> &values, double ideal, bool zeroBelow)
@@ -116,15 +85,17 @@ std::vector<double> Distinct(std::pair<double, double> neighbours)
 
 } // namespace
 
-std::span<const double> SeriesNumbers(Series series) { return FactsOf(series).numbers; }
-
-double CustomaryTolerance(Series series) { return FactsOf(series).tolerance; }
-
-const char *SeriesName(Series series) { return FactsOf(series).name; }
-
 double TankFrequency(const TuningInputs &inputs, double C1, double C2, double C3)
 {
     return Frequency(inputs, C1, C2, C3);
+}
+
+std::optional<double> TankResonance(const TuningInputs &inputs, double C1, double C2, double C3)
+{
+    const Resonance r = Resonate(inputs, C1, C2, C3);
+    if (r.fault)
+        return std::nullopt;
+    return static_cast<double>(r.kHz);
 }
 
 Band BandOf(const TuningInputs &inputs, double C1, double C2)
@@ -211,6 +182,40 @@ std::optional<StandardPair> NearestStandardPair(const TuningInputs &inputs, cons
     return best;
 }
 
+std::optional<StandardPair> CoveringPair(const TuningInputs &inputs, const TuningResult &ideal, Series series)
+{
+    if (!(ideal.C1 > 0 && ideal.C2 >= 0))
+        return std::nullopt;
+    const std::vector<double> values = SeriesValues(series);
+    std::vector<double> C2s{0};
+    for (const double value : values)
+        if (value <= 2 * ideal.C2 + CoverC2Margin)
+            C2s.push_back(value);
+
+    std::optional<StandardPair> best;
+    double bestOvershoot = 0;
+    // Ascending, and replaced only by a smaller overshoot: ties keep the lower C1, then C2.
+    for (const double C1 : values) {
+        if (C1 < ideal.C1 / 2 || C1 > 2 * ideal.C1)
+            continue;
+        for (const double C2 : C2s) {
+            const Resonance low = Resonate(inputs, C1, C2, inputs.CMax);
+            const Resonance high = Resonate(inputs, C1, C2, inputs.CMin);
+            if (low.fault || high.fault)
+                continue;
+            const Band band{static_cast<double>(low.kHz), static_cast<double>(high.kHz)};
+            if (!(band.FreqMin <= inputs.FreqMin && band.FreqMax >= inputs.FreqMax))
+                continue;
+            const double overshoot = std::max(inputs.FreqMin - band.FreqMin, band.FreqMax - inputs.FreqMax);
+            if (!best || overshoot < bestOvershoot) {
+                best = StandardPair{series, C1, C2, band};
+                bestOvershoot = overshoot;
+            }
+        }
+    }
+    return best;
+}
+
 namespace {
 
 // The spread, or the first fault among its corners.
@@ -256,50 +261,78 @@ ToleranceSpread SpreadOf(const TuningInputs &inputs, double C1, double C2, doubl
 
 namespace {
 
-// CMax − rotation · (CMax − CMin), exact at both ends however far apart CMin and CMax are.
-Real DialCapacitance(const TuningInputs &inputs, double rotation)
+// The frequencies of the analysis: NaN where there is no resonance, rather than a failure.
+double DialOrNaN(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double rotation)
 {
-    return std::lerp(Real{inputs.CMax}, Real{inputs.CMin}, Real{rotation});
+    return TankResonance(inputs, C1, C2, CapacitanceAt(curve, rotation)).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
-// The frequencies of the analysis: NaN where there is no resonance, rather than a failure.
-double DialOrNaN(const TuningInputs &inputs, double C1, double C2, double rotation)
+std::optional<L1Room> RoomOf(double L1, const std::optional<Interval> &allowed)
 {
-    const Resonance r = Resonate(inputs, C1, C2, DialCapacitance(inputs, rotation));
-    return r.fault ? std::numeric_limits<double>::quiet_NaN() : static_cast<double>(r.kHz);
+    if (!allowed || !(L1 > allowed->Min && L1 <= allowed->Max))
+        return std::nullopt;
+    return L1Room{L1 / allowed->Min, allowed->Max / L1};
 }
 
 } // namespace
 
-double DialFrequency(const TuningInputs &inputs, double C1, double C2, double rotation)
+const std::optional<StandardPair> &ChosenPair(const PartsAnalysis &analysis)
 {
-    return Frequency(inputs, C1, C2, DialCapacitance(inputs, rotation));
+    return analysis.fit == Fit::Cover ? analysis.cover : analysis.standard;
 }
 
-PartsAnalysis AnalyseParts(const TuningInputs &inputs, Series series, std::optional<double> tolerancePercent)
+PartsAnalysis AnalyseParts(const TuningInputs &inputs, const PartsRequest &request, const MathErrorReporter &report)
 {
     PartsAnalysis analysis;
     analysis.inputs = inputs;
-    analysis.series = series;
-    analysis.ideal = SolveTuningUnit(inputs);
+    analysis.series = request.series;
+    analysis.fit = request.fit;
+    analysis.capacitor = request.capacitor.value_or(CurveOf(PlateLaw::Slc, inputs.CMin, inputs.CMax));
+    analysis.ideal = SolveTuningUnit(inputs, report);
+    const TuningResult &ideal = analysis.ideal;
+    analysis.C2Negative = !ideal.C4TooLarge && ideal.C2 < 0;
     analysis.allowedL1 = AllowedL1(inputs);
-    analysis.standard = NearestStandardPair(inputs, analysis.ideal, series);
+    analysis.l1Room = RoomOf(inputs.L1, analysis.allowedL1);
+    const double tolerance = request.tolerancePercent.value_or(CustomaryTolerance(request.series));
+    analysis.standard = NearestStandardPair(inputs, ideal, request.series);
     if (analysis.standard) {
-        const SpreadOutcome outcome = Spread(inputs, analysis.standard->C1, analysis.standard->C2,
-                                             tolerancePercent.value_or(CustomaryTolerance(series)));
+        const SpreadOutcome outcome = Spread(inputs, analysis.standard->C1, analysis.standard->C2, tolerance);
         if (outcome.fault)
             analysis.standard.reset();
         else
             analysis.spread = outcome.spread;
     }
+    analysis.cover = CoveringPair(inputs, ideal, request.series);
+
+    const std::optional<StandardPair> &chosen = ChosenPair(analysis);
+    const bool physical = ideal.C1 > 0 && ideal.C2 >= 0;
     for (int rotation = 0; rotation <= FullRotation; rotation += DialStep) {
         const double turned = static_cast<double>(rotation) / FullRotation;
-        DialRow row{rotation, DialOrNaN(inputs, analysis.ideal.C1, analysis.ideal.C2, turned), std::nullopt};
-        if (analysis.standard)
-            row.standard = DialOrNaN(inputs, analysis.standard->C1, analysis.standard->C2, turned);
+        DialRow row{rotation, std::nullopt, std::nullopt};
+        if (physical)
+            row.ideal = DialOrNaN(inputs, analysis.capacitor, ideal.C1, ideal.C2, turned);
+        if (chosen)
+            row.standard = DialOrNaN(inputs, analysis.capacitor, chosen->C1, chosen->C2, turned);
         analysis.dial.push_back(row);
     }
+    if (chosen)
+        analysis.marks = MarksOf(inputs, analysis.capacitor, chosen->C1, chosen->C2);
+    else if (physical)
+        analysis.marks = MarksOf(inputs, analysis.capacitor, ideal.C1, ideal.C2);
     return analysis;
+}
+
+std::string L1PlaceText(const PartsAnalysis &analysis, const std::function<std::string(double)> &ratio)
+{
+    if (!analysis.allowedL1)
+        return {};
+    if (const auto &room = analysis.l1Room) {
+        const std::string shrink = "L1 можно уменьшить в " + ratio(room->shrink) + " раза";
+        if (std::isinf(room->grow))
+            return shrink + " или увеличить без предела";
+        return shrink + " или увеличить в " + ratio(room->grow) + " раза";
+    }
+    return analysis.inputs.L1 > analysis.allowedL1->Max ? "L1 выше верхней границы" : "L1 ниже нижней границы";
 }
 
 } // namespace calc

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "calc/DialMarks.h"
+#include "calc/Interval.h"
+#include "calc/PlateLaw.h"
+#include "calc/Series.h"
+#include "calc/TrimPlan.h"
 #include "calc/TuningSolver.h"
 
+#include <functional>
 #include <optional>
-#include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 // From the ideal C1 and C2 to parts a builder can buy. Units as everywhere: kHz, pF, µH.
@@ -11,30 +18,13 @@
 // capacitor. Failures as the solver's: calc::Failure with the arithmetic messages.
 namespace calc {
 
-struct Band {
-    double FreqMin = 0; // kHz, C3 at CMax
-    double FreqMax = 0; // kHz, C3 at CMin
-};
-
-struct Interval {
-    double Min = 0;
-    double Max = 0;
-};
-
-// IEC 60063 preferred-number series.
-enum class Series { E6, E12, E24 };
-
-// The series' numbers from 1.0 to 9.1, ascending.
-std::span<const double> SeriesNumbers(Series series);
-// The tolerance the series is customarily made in, percent: 20, 10, 5.
-double CustomaryTolerance(Series series);
-// "E6", "E12", "E24".
-const char *SeriesName(Series series);
-
 // The tank's resonance, kHz, with the variable capacitor at C3. Throws Failure where there is
 // none: division by zero for a tank of no capacitance or inductance, invalid operation for
 // a negative one, overflow beyond the double range.
 double TankFrequency(const TuningInputs &inputs, double C1, double C2, double C3);
+
+// The same, or none where the tank has no resonance there.
+std::optional<double> TankResonance(const TuningInputs &inputs, double C1, double C2, double C3);
 
 // The band the variable capacitor sweeps with these C1 and C2 (inputs' band is not read).
 Band BandOf(const TuningInputs &inputs, double C1, double C2);
@@ -57,6 +47,15 @@ struct StandardPair {
 // none when C1 ≤ 0 or an ideal value lies beyond the series (1.0 pF … 9.1 µF).
 std::optional<StandardPair> NearestStandardPair(const TuningInputs &inputs, const TuningResult &ideal, Series series);
 
+// The pair whose band contains the entered one with the smallest worst overshoot,
+// max(FreqMin − low, high − FreqMax); ties to the lower C1, then the lower C2. Candidates: C1
+// from the series in [C1/2, 2·C1], C2 either 0 or from the series in (0, 2·C2 + 10]. None when
+// no candidate covers the band or the ideal pair is no real part (C1 ≤ 0 or C2 < 0).
+std::optional<StandardPair> CoveringPair(const TuningInputs &inputs, const TuningResult &ideal, Series series);
+
+// Which standard pair the dial, the marks and the trim are for.
+enum class Fit { Nearest, Cover };
+
 // FreqMin's and FreqMax's ranges over C1·(1 ± t) and C2·(1 ± t), t in percent.
 struct ToleranceSpread {
     double tolerance = 0; // percent
@@ -65,15 +64,35 @@ struct ToleranceSpread {
 };
 ToleranceSpread SpreadOf(const TuningInputs &inputs, double C1, double C2, double tolerancePercent);
 
-// A straight-line-capacitance capacitor at a rotation from 0 (C3 = CMax) to 1 (C3 = CMin).
-double DialFrequency(const TuningInputs &inputs, double C1, double C2, double rotation);
-
-// A frequency is NaN where the tank has no resonance at that rotation: only parts no circuit
-// has lead there, such as a capacitor entered upside down against its band.
+// The dial along the analysis' capacitor. A frequency is NaN where the tank has no resonance at
+// that rotation: only parts no circuit has lead there, such as a capacitor entered upside
+// down against its band.
 struct DialRow {
     int rotation = 0;                // percent: 0, 10, …, 100
-    double ideal = 0;                // kHz, with the ideal C1 and C2
-    std::optional<double> standard;  // kHz, with the standard pair, where there is one
+    std::optional<double> ideal;     // kHz, with the ideal C1 and C2; none where they are no real part
+    std::optional<double> standard;  // kHz, with the chosen standard pair, where there is one
+};
+
+// What to analyse beside the inputs. A constructor rather than an aggregate, so that
+// {series, tolerance} leaves the rest at their defaults without a warning.
+struct PartsRequest {
+    PartsRequest(Series series = DefaultSeries, std::optional<double> tolerancePercent = std::nullopt,
+                 std::optional<PlateCurve> capacitor = std::nullopt, Fit fit = Fit::Nearest)
+        : series(series), tolerancePercent(tolerancePercent), capacitor(std::move(capacitor)), fit(fit)
+    {
+    }
+
+    Series series = DefaultSeries;
+    std::optional<double> tolerancePercent; // default: the series' customary one
+    std::optional<PlateCurve> capacitor;    // default: slc between the inputs' CMin and CMax
+    Fit fit = Fit::Nearest;                 // which pair the dial, the marks and the trim use
+};
+
+// How far the entered L1 may move and stay allowed: divided by up to `shrink`, or multiplied by
+// up to `grow` (+∞ where nothing bounds L1 from above).
+struct L1Room {
+    double shrink = 0; // L1 / allowed.Min
+    double grow = 0;   // allowed.Max / L1
 };
 
 // Everything the command line and the window show for one design.
@@ -84,14 +103,29 @@ struct PartsAnalysis {
     std::optional<StandardPair> standard;
     std::optional<ToleranceSpread> spread; // of the standard pair
     std::vector<DialRow> dial;             // 11 rows
-    Series series = Series::E12;           // the series asked for, with or without a pair
+    Series series = DefaultSeries;         // the series asked for, with or without a pair
+    PlateCurve capacitor;
+    Fit fit = Fit::Nearest;
+    std::optional<StandardPair> cover;     // computed whatever the fit
+    std::optional<TrimPlan> trim;          // for the chosen pair's C1
+    std::vector<DialMark> marks;           // for the dial's parts: the chosen pair, else the ideal one
+    bool C2Negative = false;               // completed with C1 ≥ 0 and C2 < 0
+    std::optional<L1Room> l1Room;          // where inputs.L1 lies inside allowedL1
 };
 
-// Solves, then analyses. Throws exactly what the solver throws, with the solver's calls of the
-// math-error reporter and no more; past the solver nothing fails. A standard pair whose
-// tolerance corners leave the tank without resonance is not offered. tolerancePercent
-// defaults to the series'.
-PartsAnalysis AnalyseParts(const TuningInputs &inputs, Series series = Series::E12,
-                           std::optional<double> tolerancePercent = std::nullopt);
+// The chosen standard pair: the nearest or the covering one, as the analysis' fit says.
+const std::optional<StandardPair> &ChosenPair(const PartsAnalysis &analysis);
+
+// Solves, then analyses. Throws exactly what the solver throws, with the solver's calls of
+// `report` and no more, and what CurveOf throws for the default capacitor (never: slc); past
+// the solver nothing fails. A standard pair whose tolerance corners leave the tank without
+// resonance is not offered.
+PartsAnalysis AnalyseParts(const TuningInputs &inputs, const PartsRequest &request = {},
+                           const MathErrorReporter &report = {});
+
+// Where the entered L1 lies against the allowed interval, as the window and the report write
+// it: «L1 можно уменьшить в 2,29 раза или увеличить в 3,24 раза» inside it, else that it lies
+// below or above it; empty where there is no interval. `ratio` writes a number.
+std::string L1PlaceText(const PartsAnalysis &analysis, const std::function<std::string(double)> &ratio);
 
 } // namespace calc

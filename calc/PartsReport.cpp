@@ -148,7 +148,7 @@ void Dial(std::string &out, const PartsAnalysis &analysis)
                   (standard ? Right("стандартные", DialColumn + 2) : std::string()));
     for (const DialRow &row : analysis.dial) {
         std::string line = Right(std::to_string(row.rotation) + " %", DialColumn) +
-                           Right(Decimal(row.ideal, FrequencyDecimals), DialColumn);
+                           Right(row.ideal ? Decimal(*row.ideal, FrequencyDecimals) : "—", DialColumn);
         if (row.standard)
             line += Right(Decimal(*row.standard, FrequencyDecimals), DialColumn + 2);
         Line(out, line);
@@ -206,7 +206,7 @@ std::string PartsReportJson(const PartsAnalysis &analysis)
     for (std::size_t i = 0; i < analysis.dial.size(); ++i) {
         const DialRow &row = analysis.dial[i];
         out += (i ? ", " : "") + std::string("{\"rotation\": ") + std::to_string(row.rotation) +
-               ", \"ideal\": " + Json(row.ideal) + ", \"standard\": " + (row.standard ? Json(*row.standard) : "null") +
+               ", \"ideal\": " + (row.ideal ? Json(*row.ideal) : "null") + ", \"standard\": " + (row.standard ? Json(*row.standard) : "null") +
                "}";
     }
     out += "]}\n";

@@ -8,6 +8,6 @@ namespace calc::detail {
 
 // Every operation checked: stops at the first fault with its failure, and the square root
 // reports its own domain error.
-TuningResult SolveChecked(const TuningInputs &inputs);
+TuningResult SolveChecked(const TuningInputs &inputs, const MathErrorReporter &report = {});
 
 } // namespace calc::detail

@@ -16,12 +16,6 @@ constexpr double FaradToPico = 1e12;
 constexpr double Half = 0.5;
 constexpr double TwoTo63 = 9223372036854775808.0;
 
-MathErrorReporter &Reporter()
-{
-    static MathErrorReporter reporter;
-    return reporter;
-}
-
 [[noreturn]] void Fail(const char *message) { throw Failure(message); }
 
 // The IEEE faults of one operation, judged from its operands and its result, so that
@@ -40,6 +34,8 @@ double Checked(double result, double a, double b)
 
 // Stops at the first fault with its failure; the square root reports its own domain error.
 struct CheckedArithmetic {
+    explicit CheckedArithmetic(const MathErrorReporter &reporter) : report(reporter) {}
+
     static double Add(double a, double b) { return Checked(a + b, a, b); }
     static double Sub(double a, double b) { return Checked(a - b, a, b); }
     static double Mul(double a, double b) { return Checked(a * b, a, b); }
@@ -52,15 +48,17 @@ struct CheckedArithmetic {
     }
 
     // Reports its own domain error, then carries on with a quiet NaN.
-    static double Sqrt(double x)
+    double Sqrt(double x) const
     {
         if (x < 0) {
-            if (Reporter())
-                Reporter()(message::SqrtDomain);
+            if (report)
+                report(message::SqrtDomain);
             return std::numeric_limits<double>::quiet_NaN();
         }
         return std::sqrt(x);
     }
+
+    const MathErrorReporter &report;
 };
 
 // The same operations unchecked, for the common case that nothing goes wrong. Every fault
@@ -150,30 +148,28 @@ TuningResult Shown(Picofarads p)
 } // namespace
 
 // Out of line: the common case never needs it.
-[[gnu::noinline]] TuningResult detail::SolveChecked(const TuningInputs &in)
+[[gnu::noinline]] TuningResult detail::SolveChecked(const TuningInputs &in, const MathErrorReporter &report)
 {
-    CheckedArithmetic checked;
+    CheckedArithmetic checked(report);
     return Shown(Capacitors(checked, in));
 }
-
-void SetMathErrorReporter(MathErrorReporter reporter) { Reporter() = std::move(reporter); }
 
 // The steps unchecked first; only when a fault may have happened, again, stopping at it.
 // This form holds the body, so that the fast path keeps its inputs in registers.
 TuningResult SolveTuningUnit(double FreqMin, double FreqMax, double CMin, double CMax,
-                             double L1, double C4)
+                             double L1, double C4, const MathErrorReporter &report)
 {
     const TuningInputs in{FreqMin, FreqMax, CMin, CMax, L1, C4};
     PlainArithmetic plain;
     const Picofarads p = Capacitors(plain, in);
     if (plain.divisors == 0 && Truncatable(p.C1) && Truncatable(p.C2))
         return Shown(p);
-    return detail::SolveChecked(in);
+    return detail::SolveChecked(in, report);
 }
 
-TuningResult SolveTuningUnit(const TuningInputs &in)
+TuningResult SolveTuningUnit(const TuningInputs &in, const MathErrorReporter &report)
 {
-    return SolveTuningUnit(in.FreqMin, in.FreqMax, in.CMin, in.CMax, in.L1, in.C4);
+    return SolveTuningUnit(in.FreqMin, in.FreqMax, in.CMin, in.CMax, in.L1, in.C4, report);
 }
 
 } // namespace calc

@@ -28,15 +28,15 @@ struct TuningResult {
     bool C4TooLarge = false;  // C1 came out below zero
 };
 
-// Inputs in their units of entry: kHz, kHz, pF, pF, µH, pF.
-// Throws Failure on division by zero, overflow or an invalid operation.
-TuningResult SolveTuningUnit(double FreqMin, double FreqMax, double CMin, double CMax,
-                             double L1, double C4);
-TuningResult SolveTuningUnit(const TuningInputs &inputs);
-
 // Receives the square-root routine's own domain-error text. Not a failure:
-// the calculation goes on with a NaN. Empty by default: nothing is shown.
+// the calculation goes on with a NaN. Empty: nothing is shown.
 using MathErrorReporter = std::function<void(const std::string &)>;
-void SetMathErrorReporter(MathErrorReporter reporter);
+
+// Inputs in their units of entry: kHz, kHz, pF, pF, µH, pF.
+// Throws Failure on division by zero, overflow or an invalid operation; a negative root's
+// domain error goes to `report` first.
+TuningResult SolveTuningUnit(double FreqMin, double FreqMax, double CMin, double CMax,
+                             double L1, double C4, const MathErrorReporter &report = {});
+TuningResult SolveTuningUnit(const TuningInputs &inputs, const MathErrorReporter &report = {});
 
 } // namespace calc

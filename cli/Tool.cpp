@@ -49,8 +49,7 @@ constexpr const char *HelpOptions =
 // Either mark reads as the decimal separator; the conversion and its messages are the window's.
 double Value(const std::string &text)
 {
-    calc::SetDecimalSeparator(text.find(',') != std::string::npos ? ',' : '.');
-    return calc::TextToValue(text);
+    return calc::TextToValue(text, text.find(',') != std::string::npos ? ',' : '.');
 }
 
 int UsageError(std::ostream &err, const std::string &reason)
@@ -58,18 +57,6 @@ int UsageError(std::ostream &err, const std::string &reason)
     err << Program << ": " << reason << '\n' << Synopsis << MoreHelp;
     return WrongUsage;
 }
-
-// The square root's own report goes where the window shows its box: before the failure.
-class ReportingTo {
-public:
-    explicit ReportingTo(std::ostream &err)
-    {
-        calc::SetMathErrorReporter([&err](const std::string &text) { err << Program << ": " << text << '\n'; });
-    }
-    ~ReportingTo() { calc::SetMathErrorReporter({}); }
-    ReportingTo(const ReportingTo &) = delete;
-    ReportingTo &operator=(const ReportingTo &) = delete;
-};
 
 } // namespace
 
@@ -87,7 +74,8 @@ int RunTool(std::span<const std::string_view> arguments, std::ostream &out, std:
         return Success;
     }
 
-    const ReportingTo reporting(err);
+    // The square root's own report goes where the window shows its box: before the failure.
+    const calc::MathErrorReporter reporting = [&err](const std::string &text) { err << Program << ": " << text << '\n'; };
     try {
         const ValueTexts &v = parsed.values;
         const calc::TuningInputs inputs{Value(v.FreqMin), Value(v.FreqMax), Value(v.CMin),
@@ -98,7 +86,7 @@ int RunTool(std::span<const std::string_view> arguments, std::ostream &out, std:
             if (!(*tolerance >= 0 && *tolerance < ToleranceBelow))
                 return UsageError(err, "допуск --tolerance должен быть от 0 до 100 %, не включая 100");
         }
-        const calc::PartsAnalysis analysis = calc::AnalyseParts(inputs, parsed.series, tolerance);
+        const calc::PartsAnalysis analysis = calc::AnalyseParts(inputs, {parsed.series, tolerance}, reporting);
         out << (parsed.json ? calc::PartsReportJson(analysis) : calc::PartsReportText(analysis));
         return Success;
     } catch (const calc::Failure &failure) {

@@ -134,12 +134,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const char separator = data[0] & 1 ? ',' : '.';
-    calc::SetDecimalSeparator(separator);
     const std::string text(reinterpret_cast<const char *>(data) + 1, size - 1);
 
     Outcome ours;
     try {
-        ours.value = calc::TextToValue(text);
+        ours.value = calc::TextToValue(text, separator);
     } catch (const calc::Failure &failure) {
         ours = Failed(failure.Message());
     }

@@ -66,8 +66,6 @@ double ValueFrom(const std::uint8_t *bytes)
     }
 }
 
-std::vector<std::string> reports;
-
 struct Outcome {
     calc::TuningResult result;
     std::string failure; // empty when the solver returned
@@ -77,14 +75,13 @@ struct Outcome {
 template <class Solver>
 Outcome Run(Solver solve, const calc::TuningInputs &in)
 {
-    reports.clear();
     Outcome outcome;
+    const calc::MathErrorReporter recording = [&outcome](const std::string &text) { outcome.reports.push_back(text); };
     try {
-        outcome.result = solve(in);
+        outcome.result = solve(in, recording);
     } catch (const calc::Failure &failure) {
         outcome.failure = failure.Message();
     }
-    outcome.reports = reports;
     return outcome;
 }
 
@@ -217,12 +214,6 @@ void CheckAgainstTheCircuit(const calc::TuningInputs &in, const Outcome &outcome
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    calc::SetMathErrorReporter([](const std::string &text) { reports.push_back(text); });
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size < 6 * BytesPerValue)
@@ -232,7 +223,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         v[i] = ValueFrom(data + i * BytesPerValue);
     const calc::TuningInputs in{v[0], v[1], v[2], v[3], v[4], v[5]};
 
-    const Outcome outcome = Run([](const calc::TuningInputs &i) { return calc::SolveTuningUnit(i); }, in);
+    const Outcome outcome = Run([](const calc::TuningInputs &i, const calc::MathErrorReporter &report) { return calc::SolveTuningUnit(i, report); },
+                                in);
     if (!SameOutcome(outcome, Run(calc::detail::SolveChecked, in)))
         Violation("the fast and the checked path differ", in);
 

@@ -306,7 +306,7 @@ void CheckAnalysis(const calc::PartsAnalysis &a, calc::Series series, const std:
     // Some capacitance across the coil at every setting: then there is always a resonance.
     if (Exists(in) && a.ideal.C1 > 0 && a.ideal.C2 >= 0 && (in.C4 > 0 || a.ideal.C2 + std::min(in.CMin, in.CMax) > 0))
         for (const calc::DialRow &row : a.dial)
-            if (std::isnan(row.ideal) || (row.standard && std::isnan(*row.standard)))
+            if (!row.ideal || std::isnan(*row.ideal) || (row.standard && std::isnan(*row.standard)))
                 Violation("no resonance on the dial of parts that exist", detail);
     // Min may round to 0 beneath the smallest double: every L1 that can be entered is above it.
     if (a.allowedL1 && Exists(in) && !(a.allowedL1->Min >= 0 && a.allowedL1->Min < a.allowedL1->Max))
@@ -338,11 +338,12 @@ void FuzzAnalysis(const std::uint8_t *data, std::size_t size)
         data[55] < 128 ? std::nullopt : std::optional<double>((data[55] - 128) * 0.78125); // 0 … 99.2 %
     const std::string detail = Describe(in);
 
+    const calc::MathErrorReporter counting = [](const std::string &) { ++reports; };
     reports = 0;
     std::string solverFailure;
     calc::TuningResult solved;
     try {
-        solved = calc::SolveTuningUnit(in);
+        solved = calc::SolveTuningUnit(in, counting);
     } catch (const calc::Failure &failure) {
         solverFailure = failure.Message();
     }
@@ -350,7 +351,7 @@ void FuzzAnalysis(const std::uint8_t *data, std::size_t size)
 
     reports = 0;
     try {
-        const calc::PartsAnalysis analysis = calc::AnalyseParts(in, series, tolerance);
+        const calc::PartsAnalysis analysis = calc::AnalyseParts(in, {series, tolerance}, counting);
         if (!solverFailure.empty())
             Violation("analysis succeeds where the solver fails", detail);
         if (std::memcmp(&analysis.ideal.C1, &solved.C1, sizeof solved.C1) != 0 ||
@@ -373,12 +374,6 @@ void FuzzAnalysis(const std::uint8_t *data, std::size_t size)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    calc::SetMathErrorReporter([](const std::string &) { ++reports; });
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
@@ -387,7 +382,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FuzzAnalysis(data + 1, size - 1);
     } else {
         FuzzCommandLine(data + 1, size - 1);
-        calc::SetMathErrorReporter([](const std::string &) { ++reports; }); // the tool clears its own
     }
     return 0;
 }

@@ -24,20 +24,14 @@ std::string Digits(double value)
 }
 
 // What a conversion gives: the value's digits, or the failure's message.
-std::string Outcome(const std::string &text)
+std::string Outcome(const std::string &text, char separator = '.')
 {
     try {
-        return Digits(calc::TextToValue(text));
+        return Digits(calc::TextToValue(text, separator));
     } catch (const calc::Failure &failure) {
         return failure.Message();
     }
 }
-
-// Every test leaves the separator as the program starts with it.
-class TextToValue : public testing::Test {
-protected:
-    void TearDown() override { calc::SetDecimalSeparator('.'); }
-};
 
 struct Case {
     std::string text;
@@ -46,10 +40,9 @@ struct Case {
 
 void Check(char separator, const std::vector<Case> &cases)
 {
-    calc::SetDecimalSeparator(separator);
     for (const Case &c : cases) {
         SCOPED_TRACE("separator '"s + separator + "', text '" + c.text + "'");
-        EXPECT_EQ(Outcome(c.text), c.outcome);
+        EXPECT_EQ(Outcome(c.text, separator), c.outcome);
     }
 }
 
@@ -107,15 +100,16 @@ const std::vector<Case> Common = {
 
 } // namespace
 
-TEST_F(TextToValue, SeparatorIsPointUntilSet)
+// Each call reads with its own separator: nothing of an earlier call carries over.
+TEST(TextToValue, EachCallItsOwnSeparator)
 {
-    EXPECT_EQ(calc::DecimalSeparator(), '.');
-    EXPECT_EQ(calc::TextToValue("12.5"), 12.5);
-    calc::SetDecimalSeparator(',');
-    EXPECT_EQ(calc::DecimalSeparator(), ',');
+    EXPECT_EQ(Outcome("12,5", ','), Digits(12.5));
+    EXPECT_EQ(Outcome("12,5", '.'), NotANumber("12,5"));
+    EXPECT_EQ(Outcome("12.5", '.'), Digits(12.5));
+    EXPECT_EQ(Outcome("12.5", ','), NotANumber("12.5"));
 }
 
-TEST_F(TextToValue, CommaSeparator)
+TEST(TextToValue, CommaSeparator)
 {
     Check(',', Common);
     Check(',', {
@@ -134,7 +128,7 @@ TEST_F(TextToValue, CommaSeparator)
                });
 }
 
-TEST_F(TextToValue, PointSeparator)
+TEST(TextToValue, PointSeparator)
 {
     Check('.', Common);
     Check('.', {
@@ -149,26 +143,26 @@ TEST_F(TextToValue, PointSeparator)
                });
 }
 
-TEST_F(TextToValue, NegativeZeroKeepsItsSign)
+TEST(TextToValue, NegativeZeroKeepsItsSign)
 {
-    EXPECT_TRUE(std::signbit(calc::TextToValue("-0")));
-    EXPECT_TRUE(std::signbit(calc::TextToValue("-.")));
-    EXPECT_TRUE(std::signbit(calc::TextToValue("-1e-500")));
-    EXPECT_FALSE(std::signbit(calc::TextToValue("0")));
+    EXPECT_TRUE(std::signbit(calc::TextToValue("-0", '.')));
+    EXPECT_TRUE(std::signbit(calc::TextToValue("-.", '.')));
+    EXPECT_TRUE(std::signbit(calc::TextToValue("-1e-500", '.')));
+    EXPECT_FALSE(std::signbit(calc::TextToValue("0", '.')));
 }
 
-TEST_F(TextToValue, EmbeddedNulFails)
+TEST(TextToValue, EmbeddedNulFails)
 {
     const std::string text = "1\0" "2"s;
     try {
-        calc::TextToValue(text);
+        calc::TextToValue(text, '.');
         ADD_FAILURE() << "converted";
     } catch (const calc::Failure &failure) {
         EXPECT_EQ(failure.Message(), NotANumber(text)); // whole, past the NUL
     }
 }
 
-TEST_F(TextToValue, HugeTextsTakeLinearTime)
+TEST(TextToValue, HugeTextsTakeLinearTime)
 {
     constexpr std::size_t TenMegabytes = 10'000'000;
     const std::string nines(TenMegabytes, '9');
@@ -211,12 +205,4 @@ TEST(IsNumericKey, NotableKeys)
                        char32_t{24}, char32_t{26}, char32_t{127}, U'\u0430', U'\u0412', U'\u00b7', U'\u0130',
                        U'\u012c', U'\u012e', U'\uff10', U'\U0010FFFF', char32_t{0x80000030}, char32_t{0xFFFFFF2E}})
         EXPECT_FALSE(calc::IsNumericKey(c)) << static_cast<std::uint32_t>(c);
-}
-
-TEST(IsEmptyText, OnlyTheTextWithoutCharacters)
-{
-    EXPECT_TRUE(calc::IsEmptyText(""));
-    EXPECT_FALSE(calc::IsEmptyText(" "));
-    EXPECT_FALSE(calc::IsEmptyText("\0"s));
-    EXPECT_FALSE(calc::IsEmptyText("0"));
 }

@@ -265,7 +265,7 @@ TEST(StandardPair, NearestInEachSeriesWithItsSpread)
         for (const auto &[series, pair] : {std::pair{Series::E6, d.e6}, std::pair{Series::E12, d.e12},
                                            std::pair{Series::E24, d.e24}}) {
             SCOPED_TRACE(testing::Message() << calc::SeriesName(series) << " at " << d.inputs.FreqMin);
-            const calc::PartsAnalysis analysis = calc::AnalyseParts(d.inputs, series);
+            const calc::PartsAnalysis analysis = calc::AnalyseParts(d.inputs, {series});
             ASSERT_TRUE(analysis.standard);
             EXPECT_EQ(analysis.standard->series, series);
             EXPECT_EQ(analysis.standard->C1, pair.C1);
@@ -411,10 +411,10 @@ TEST(ToleranceSpread, GivenToleranceAndZeroC2)
     EXPECT_TRUE(Near(noC2.FreqMax.Min, 1073.4620806322309));
     EXPECT_TRUE(Near(noC2.FreqMax.Max, 1073.5587845719463));
 
-    const calc::PartsAnalysis custom = calc::AnalyseParts(Example, Series::E12, 10);
+    const calc::PartsAnalysis custom = calc::AnalyseParts(Example, {Series::E12, 10});
     ASSERT_TRUE(custom.spread);
     EXPECT_EQ(custom.spread->FreqMin.Min, ten.FreqMin.Min);
-    const calc::PartsAnalysis five = calc::AnalyseParts(Example, Series::E12, 5);
+    const calc::PartsAnalysis five = calc::AnalyseParts(Example, {Series::E12, 5});
     ASSERT_TRUE(five.spread);
     EXPECT_EQ(five.spread->tolerance, 5);
     EXPECT_TRUE(Near(five.spread->FreqMin.Min, 491.57827295653415));
@@ -433,11 +433,12 @@ TEST(Dial, ElevenRowsIdealAndStandard)
     for (std::size_t i = 0; i < analysis.dial.size(); ++i) {
         const calc::DialRow &row = analysis.dial[i];
         EXPECT_EQ(row.rotation, static_cast<int>(i) * 10);
-        EXPECT_TRUE(Near(row.ideal, ideal[i])) << row.rotation << " %";
+        ASSERT_TRUE(row.ideal);
+        EXPECT_TRUE(Near(*row.ideal, ideal[i])) << row.rotation << " %";
         ASSERT_TRUE(row.standard);
         EXPECT_TRUE(Near(*row.standard, standard[i])) << row.rotation << " %";
     }
-    EXPECT_EQ(calc::DialFrequency(Example, 1000, 330, 0.5), analysis.dial[5].standard);
+    EXPECT_EQ(calc::DialFrequency(Example, calc::CurveOf(calc::PlateLaw::Slc, Example.CMin, Example.CMax), 1000, 330, 0.5), analysis.dial[5].standard);
 }
 
 // The ends of the travel are CMax and CMin exactly, even where CMin is lost beside CMax.
@@ -445,8 +446,11 @@ TEST(Dial, EndsOfTheTravelExact)
 {
     const TuningInputs farApart{500, 600, 1e-100, 365, 200, 0};
     for (const double C2 : {0.0, 330.0}) {
-        EXPECT_EQ(calc::DialFrequency(farApart, 1000, C2, 0), calc::TankFrequency(farApart, 1000, C2, 365));
-        EXPECT_EQ(calc::DialFrequency(farApart, 1000, C2, 1), calc::TankFrequency(farApart, 1000, C2, 1e-100));
+        for (const calc::PlateLaw law : calc::AllPlateLaws()) {
+            const calc::PlateCurve curve = calc::CurveOf(law, farApart.CMin, farApart.CMax);
+            EXPECT_EQ(calc::DialFrequency(farApart, curve, 1000, C2, 0), calc::TankFrequency(farApart, 1000, C2, 365));
+            EXPECT_EQ(calc::DialFrequency(farApart, curve, 1000, C2, 1), calc::TankFrequency(farApart, 1000, C2, 1e-100));
+        }
     }
 }
 
@@ -483,39 +487,37 @@ TEST(AnalyseParts, NoStandardPairForANegativeResult)
     for (const Case &c : cases) {
         TuningInputs in = Example;
         in.C4 = c.C4;
-        const calc::PartsAnalysis analysis = calc::AnalyseParts(in, Series::E24);
+        const calc::PartsAnalysis analysis = calc::AnalyseParts(in, {Series::E24});
         EXPECT_EQ(analysis.ideal.C4TooLarge, c.C4TooLarge);
         EXPECT_FALSE(analysis.standard) << "C4 " << c.C4;
         EXPECT_FALSE(analysis.spread) << "C4 " << c.C4;
         ASSERT_EQ(analysis.dial.size(), 11u);
         for (const calc::DialRow &row : analysis.dial)
             EXPECT_FALSE(row.standard) << "C4 " << c.C4;
-        EXPECT_TRUE(Near(analysis.dial.front().ideal, in.FreqMin, 1e-9));
-        EXPECT_TRUE(Near(analysis.dial.back().ideal, in.FreqMax, 1e-9));
+        for (const calc::DialRow &row : analysis.dial)
+            EXPECT_FALSE(row.ideal) << "C4 " << c.C4; // no real pair to turn
         ASSERT_TRUE(analysis.allowedL1) << "C4 " << c.C4;
         EXPECT_TRUE(Near(analysis.allowedL1->Min, c.allowedMin, 1e-10));
         EXPECT_TRUE(Near(analysis.allowedL1->Max, c.allowedMax, 1e-10));
     }
 }
 
-// A capacitor entered upside down against its band: the solver answers, and the tank then
-// has no resonance at 20 % of the travel. The analysis shows the gap instead of failing.
-TEST(AnalyseParts, NoResonanceOnTheDialIsAGapNotAFailure)
+// A capacitor entered upside down against its band: the solver answers with a C2 no one can
+// buy, and the tank has no resonance at 20 % of the travel. The dial shows no ideal column
+// instead of failing.
+TEST(AnalyseParts, NoIdealColumnForPartsNoOneCanBuy)
 {
     const TuningInputs upsideDown{500, 600, 6410, 365, 200, 0};
-    const double expected[] = {500.0, 444.456436337, NAN, 898.938172316, 690.900078192, 646.303640208,
-                               626.694395637, 615.652425605, 608.566667579, 603.633042921, 600.0};
     const calc::PartsAnalysis analysis = calc::AnalyseParts(upsideDown);
     EXPECT_TRUE(Near(analysis.ideal.C1, 381.66524710912674));
     EXPECT_TRUE(Near(analysis.ideal.C2, -1912.5655065313959));
-    ASSERT_EQ(analysis.dial.size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        if (std::isnan(expected[i]))
-            EXPECT_TRUE(std::isnan(analysis.dial[i].ideal)) << analysis.dial[i].rotation << " %";
-        else
-            EXPECT_TRUE(Near(analysis.dial[i].ideal, expected[i], 1e-10)) << analysis.dial[i].rotation << " %";
-    }
-    EXPECT_EQ(FailureOf([&] { calc::DialFrequency(upsideDown, analysis.ideal.C1, analysis.ideal.C2, 0.2); }),
+    ASSERT_EQ(analysis.dial.size(), 11u);
+    for (const calc::DialRow &row : analysis.dial)
+        EXPECT_FALSE(row.ideal) << row.rotation << " %";
+    EXPECT_TRUE(analysis.marks.empty());
+    EXPECT_EQ(FailureOf([&] {
+                  calc::DialFrequency(upsideDown, analysis.capacitor, analysis.ideal.C1, analysis.ideal.C2, 0.2);
+              }),
               calc::message::InvalidOperation);
 }
 
@@ -525,7 +527,7 @@ TEST(AnalyseParts, PairWhoseCornersLoseResonanceNotOffered)
 {
     TuningInputs in = Example;
     in.C4 = -10;
-    const calc::PartsAnalysis analysis = calc::AnalyseParts(in, Series::E12, 99);
+    const calc::PartsAnalysis analysis = calc::AnalyseParts(in, {Series::E12, 99});
     ASSERT_TRUE(calc::NearestStandardPair(in, analysis.ideal, Series::E12));
     EXPECT_FALSE(analysis.standard);
     EXPECT_FALSE(analysis.spread);
@@ -533,19 +535,14 @@ TEST(AnalyseParts, PairWhoseCornersLoseResonanceNotOffered)
         EXPECT_FALSE(row.standard);
     const calc::StandardPair pair = *calc::NearestStandardPair(in, analysis.ideal, Series::E12);
     EXPECT_EQ(FailureOf([&] { calc::SpreadOf(in, pair.C1, pair.C2, 99); }), calc::message::InvalidOperation);
-    EXPECT_TRUE(calc::AnalyseParts(in, Series::E12, 10).standard);
+    EXPECT_TRUE(calc::AnalyseParts(in, {Series::E12, 10}).standard);
 }
 
 // The same failure as the solver's, and the square root's report no more often than once.
 class AnalysePartsFailures : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        calc::SetMathErrorReporter([this](const std::string &text) { reported.push_back(text); });
-    }
-    void TearDown() override { calc::SetMathErrorReporter({}); }
-
     std::vector<std::string> reported;
+    const calc::MathErrorReporter recording = [this](const std::string &text) { reported.push_back(text); };
 };
 
 TEST_F(AnalysePartsFailures, ThrowsWhatTheSolverThrows)
@@ -564,13 +561,13 @@ TEST_F(AnalysePartsFailures, ThrowsWhatTheSolverThrows)
     };
     for (const Case &c : cases) {
         reported.clear();
-        EXPECT_EQ(FailureOf([&] { calc::AnalyseParts(c.inputs); }), c.message);
+        EXPECT_EQ(FailureOf([&] { calc::AnalyseParts(c.inputs, {}, recording); }), c.message);
         ASSERT_EQ(reported.size(), c.reports);
         for (const std::string &text : reported)
             EXPECT_EQ(text, calc::message::SqrtDomain);
     }
     reported.clear();
-    calc::AnalyseParts(Example, Series::E6);
+    calc::AnalyseParts(Example, {Series::E6}, recording);
     EXPECT_TRUE(reported.empty());
 }
 

@@ -112,7 +112,7 @@ TEST(PartsReportText, WarningAndNoStandardPair)
 {
     TuningInputs in = Example;
     in.C4 = 520;
-    const std::vector<std::string> lines = LinesOf(calc::PartsReportText(calc::AnalyseParts(in, Series::E24)));
+    const std::vector<std::string> lines = LinesOf(calc::PartsReportText(calc::AnalyseParts(in, {Series::E24})));
     const std::size_t c1 = IndexOf(lines, "Емкость конденсатора C1:");
     ASSERT_LT(c1 + 2, lines.size());
     EXPECT_EQ(lines[c1], "Емкость конденсатора C1: -12 пФ  (точнее -12,92)");
@@ -120,13 +120,13 @@ TEST(PartsReportText, WarningAndNoStandardPair)
     EXPECT_EQ(lines[c1 + 2], "Слишком большая величина С4");
     const std::size_t standard = IndexOf(lines, "Стандартные конденсаторы (E24): нет");
     ASSERT_LT(standard, lines.size());
-    // Two columns in the dial: no standard pair to show.
+    // Two columns in the dial: no standard pair to show, and no ideal frequency for parts one cannot buy.
     const std::size_t first = IndexOf(lines, "Шкала прямоемкостного конденсатора") + 2;
     ASSERT_LT(first, lines.size());
     std::istringstream words(lines[first]);
     std::string rotation, percent, ideal, more;
     words >> rotation >> percent >> ideal >> more;
-    EXPECT_EQ(ideal, "500,00");
+    EXPECT_EQ(ideal, "—");
     EXPECT_TRUE(more.empty()) << lines[first];
 }
 
@@ -196,7 +196,7 @@ TEST(PartsReportText, EveryLineWithinEightyColumns)
     };
     for (const TuningInputs &in : designs) {
         for (const Series series : {Series::E6, Series::E12, Series::E24}) {
-            const std::string text = calc::PartsReportText(calc::AnalyseParts(in, series, 12.5));
+            const std::string text = calc::PartsReportText(calc::AnalyseParts(in, {series, 12.5}));
             const std::vector<std::string> lines = LinesOf(text);
             for (const std::string &line : lines)
                 EXPECT_LE(Columns(line), 80u) << line;
@@ -280,7 +280,7 @@ TEST(PartsReportJson, NumbersInTheirShortestRoundTripForm)
         dial = After(dial, "rotation");
         EXPECT_EQ(NumberAt(dial).first, row.rotation);
         dial = After(dial, "ideal");
-        EXPECT_TRUE(ShortestFor(dial, row.ideal));
+        EXPECT_TRUE(ShortestFor(dial, *row.ideal));
         dial = After(dial, "standard");
         EXPECT_TRUE(ShortestFor(dial, *row.standard));
     }

@@ -15,15 +15,15 @@ namespace {
 
 using Inputs = calc::TuningInputs;
 
-calc::TuningResult Solve(const Inputs &in)
+calc::TuningResult Solve(const Inputs &in, const calc::MathErrorReporter &report = {})
 {
-    return calc::SolveTuningUnit(in.FreqMin, in.FreqMax, in.CMin, in.CMax, in.L1, in.C4);
+    return calc::SolveTuningUnit(in.FreqMin, in.FreqMax, in.CMin, in.CMax, in.L1, in.C4, report);
 }
 
-std::string FailureOf(const Inputs &in)
+std::string FailureOf(const Inputs &in, const calc::MathErrorReporter &report = {})
 {
     try {
-        Solve(in);
+        Solve(in, report);
     } catch (const calc::Failure &failure) {
         return failure.Message();
     }
@@ -43,16 +43,14 @@ double C4ZeroingXs(double FreqMax, double L1)
     return c4;
 }
 
-// Every test leaves the solver as it found it: no reporter.
+calc::MathErrorReporter RecordingInto(std::vector<std::string> &into)
+{
+    return [&into](const std::string &text) { into.push_back(text); };
+}
+
 class TuningSolver : public testing::Test {
 protected:
-    void SetUp() override { RecordReports(reported); }
-    void TearDown() override { calc::SetMathErrorReporter({}); }
-
-    static void RecordReports(std::vector<std::string> &into)
-    {
-        calc::SetMathErrorReporter([&into](const std::string &text) { into.push_back(text); });
-    }
+    calc::MathErrorReporter Recording() { return RecordingInto(reported); }
 
     // The fast path, with the checked one behind it, and the checked path alone: the same
     // results to the last bit, or the same failure, after the same reports.
@@ -60,11 +58,10 @@ protected:
     {
         const auto outcome = [&in](auto solve) {
             std::vector<std::string> reports;
-            RecordReports(reports);
             std::ostringstream written;
             written << std::hexfloat;
             try {
-                const calc::TuningResult r = solve(in);
+                const calc::TuningResult r = solve(in, RecordingInto(reports));
                 written << r.C1 << ' ' << r.C2 << ' ' << r.C1Shown << ' ' << r.C2Shown << ' ' << r.C4TooLarge;
             } catch (const calc::Failure &failure) {
                 written << "failure " << failure.Message();
@@ -73,9 +70,10 @@ protected:
                 written << ", " << report;
             return written.str();
         };
-        const std::string fast = outcome([](const calc::TuningInputs &i) { return calc::SolveTuningUnit(i); });
+        const std::string fast = outcome([](const calc::TuningInputs &i, const calc::MathErrorReporter &report) {
+            return calc::SolveTuningUnit(i, report);
+        });
         const std::string checked = outcome(calc::detail::SolveChecked);
-        RecordReports(reported);
         EXPECT_EQ(fast, checked);
     }
 
@@ -134,7 +132,7 @@ TEST_F(TuningSolver, Results)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const calc::TuningResult r = Solve(c.in);
+        const calc::TuningResult r = Solve(c.in, Recording());
         EXPECT_NEAR(r.C1, c.C1, std::fabs(c.C1) * 1e-4);
         EXPECT_NEAR(r.C2, c.C2, std::fabs(c.C2) * 1e-4);
         EXPECT_EQ(r.C1Shown, c.C1Shown);
@@ -188,7 +186,7 @@ TEST_F(TuningSolver, Failures)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FailureOf(c.in), c.message);
+        EXPECT_EQ(FailureOf(c.in, Recording()), c.message);
         ExpectBothPathsAgree(c.in);
     }
     EXPECT_TRUE(reported.empty());
@@ -196,24 +194,27 @@ TEST_F(TuningSolver, Failures)
 
 TEST_F(TuningSolver, NegativeRootIsReportedOnceThenInvalid)
 {
-    EXPECT_EQ(FailureOf(UpsideDown()), calc::message::InvalidOperation);
+    EXPECT_EQ(FailureOf(UpsideDown(), Recording()), calc::message::InvalidOperation);
     EXPECT_EQ(reported, std::vector<std::string>{"sqrt: DOMAIN error"});
     ExpectBothPathsAgree(UpsideDown());
 }
 
 TEST_F(TuningSolver, NegativeRootWithoutReporterIsInvalid)
 {
-    calc::SetMathErrorReporter({});
     EXPECT_EQ(FailureOf(UpsideDown()), calc::message::InvalidOperation);
-    EXPECT_TRUE(reported.empty());
 }
 
-TEST_F(TuningSolver, ReporterLastInstalledIsUsed)
+// Each call reports to the reporter it was given, and to no other.
+TEST_F(TuningSolver, EachCallReportsToItsOwnReporter)
 {
     int second = 0;
-    calc::SetMathErrorReporter([&](const std::string &) { ++second; });
-    EXPECT_EQ(FailureOf(UpsideDown()), calc::message::InvalidOperation);
+    const calc::MathErrorReporter counting = [&](const std::string &) { ++second; };
+    EXPECT_EQ(FailureOf(UpsideDown(), counting), calc::message::InvalidOperation);
+    EXPECT_EQ(FailureOf(UpsideDown(), counting), calc::message::InvalidOperation);
     EXPECT_EQ(FailureOf(UpsideDown()), calc::message::InvalidOperation);
     EXPECT_EQ(second, 2);
     EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(FailureOf(UpsideDown(), Recording()), calc::message::InvalidOperation);
+    EXPECT_EQ(second, 2);
+    EXPECT_EQ(reported.size(), 1u);
 }

@@ -9,13 +9,14 @@
 #include "app/Reporting.h"
 #include "ui/WindowRegistry.h"
 
-#include "calc/NumericField.h"
+#include "app/Session.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -32,11 +33,10 @@ const QString DivisionByZero = QStringLiteral("Floating point division by zero."
 // The conversion's separator as under Russian regional settings, for one test.
 class CommaSeparator {
 public:
-    CommaSeparator() { calc::SetDecimalSeparator(','); }
-    ~CommaSeparator() { calc::SetDecimalSeparator(before); }
-
-private:
-    char before = calc::DecimalSeparator();
+    CommaSeparator() { TakeDecimalSeparatorFrom(QLocale(QLocale::Russian, QLocale::Russia)); }
+    ~CommaSeparator() { TakeDecimalSeparatorFrom(QLocale::system()); }
+    CommaSeparator(const CommaSeparator &) = delete;
+    CommaSeparator &operator=(const CommaSeparator &) = delete;
 };
 
 QLineEdit *Field(QWidget *dialog, const char *name)

@@ -50,7 +50,7 @@ TEST_F(HighDpiDial, MarksOneDevicePixelWideAtTheirPlace)
     for (int x = 0; x < image.width(); ++x)
         if (image.pixel(x, baseline - 1) == blue)
             marks.push_back(x);
-    ASSERT_EQ(marks.size(), 11u) << "500 to 600 kHz every 10 kHz";
+    ASSERT_EQ(marks.size(), 21u) << "500 to 600 kHz every 5 kHz";
     for (std::size_t i = 1; i < marks.size(); ++i)
         EXPECT_GT(marks[i] - marks[i - 1], 1) << "no mark two device pixels wide";
     EXPECT_EQ(marks.front(), static_cast<int>(std::floor(dial->XOf(0) * Ratio)));

@@ -1,7 +1,6 @@
 // The drawn dial: its marks where the frequencies fall, read back from the pixels.
 #include "tests/parts/PartsFixture.h"
 
-#include "calc/DialMarks.h"
 #include "ui/parts/DialScale.h"
 #include "ui/parts/Parts.h"
 
@@ -88,20 +87,20 @@ protected:
 
 } // namespace
 
-// A 100 kHz band: a mark every 10 kHz, a taller one with a label every 20 kHz.
-TEST_F(Dial, IdealPairsMarksEveryTenKilohertzWhereTheyTune)
+// A 100 kHz band: a label every 20 kHz (six of them), a mark every 5 kHz.
+TEST_F(Dial, IdealPairsMarksEveryFiveKilohertzWhereTheyTune)
 {
     const int baseline = BaselineRow(image, Blue, true);
     ASSERT_GE(baseline, 0);
     std::set<int> expected;
-    for (int f = 500; f <= 600; f += 10)
+    for (int f = 500; f <= 600; f += 5)
         expected.insert(Column(RotationFor(inputs, ideal.C1, ideal.C2, f)));
     EXPECT_EQ(*expected.begin(), Column(0)) << "500 kHz at 0 %";
     EXPECT_EQ(*expected.rbegin(), Column(1)) << "600 kHz at 100 %";
     EXPECT_EQ(ColumnsOf(image, baseline - 1, Blue), expected);
 
     const int markLength = TickLength(image, Column(RotationFor(inputs, ideal.C1, ideal.C2, 510)), baseline, -1, Blue);
-    for (int f = 500; f <= 600; f += 10) {
+    for (int f = 500; f <= 600; f += 5) {
         SCOPED_TRACE(f);
         const int length = TickLength(image, Column(RotationFor(inputs, ideal.C1, ideal.C2, f)), baseline, -1, Blue);
         if (f % 20 == 0)
@@ -115,9 +114,9 @@ TEST_F(Dial, StandardPairsMarksShiftedAndTheBandEdgeItStillReaches)
 {
     const int baseline = BaselineRow(image, Green, false);
     ASSERT_GE(baseline, 0);
-    // 1000 and 330 pF sweep 498.32 … 598.37 kHz: marks from 500 to 590 kHz.
+    // 1000 and 330 pF sweep 498.32 … 598.37 kHz: marks from 500 to 595 kHz.
     std::set<int> expected;
-    for (int f = 500; f <= 590; f += 10)
+    for (int f = 500; f <= 595; f += 5)
         expected.insert(Column(RotationFor(inputs, StandardC1, StandardC2, f)));
     EXPECT_EQ(ColumnsOf(image, baseline + 1, Green), expected);
     EXPECT_NE(Column(RotationFor(inputs, StandardC1, StandardC2, 500)), Column(0)) << "moved off 0 %";
@@ -144,64 +143,4 @@ TEST_F(Dial, EnteredBandEdgesAtTheIdealDialsEnds)
             tipRow = y;
     ASSERT_GE(tipRow, 0);
     EXPECT_EQ(ColumnsOf(image, tipRow, Red), (std::set<int>{Column(0), Column(1)}));
-}
-
-TEST(DialMarks, StepsRoundAndReadable)
-{
-    for (const double width : {0.37, 1.0, 7.5, 25.0, 99.0, 100.0, 101.0, 300.0, 999.0, 2500.0, 1e5}) {
-        SCOPED_TRACE(width);
-        const auto steps = DialStepsFor(width);
-        ASSERT_TRUE(steps);
-        const auto round = [](double step) {
-            const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
-            return std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9;
-        };
-        EXPECT_TRUE(round(steps->mark)) << steps->mark;
-        EXPECT_TRUE(round(steps->label)) << steps->label;
-        EXPECT_GE(width / steps->mark, 10) << "at least ten marks";
-        EXPECT_LT(width / steps->mark, 25) << "the next round step would still give ten";
-        EXPECT_LE(width / steps->label, 8) << "at most eight labels";
-        const double perLabel = steps->label / steps->mark;
-        EXPECT_NEAR(perLabel, std::round(perLabel), 1e-9) << "labels on marks";
-    }
-    for (const double width : {0.0, -5.0, std::nan(""), HUGE_VAL})
-        EXPECT_FALSE(DialStepsFor(width)) << width;
-}
-
-TEST(DialMarks, RotationsAsTheResonanceGivesThem)
-{
-    const calc::TuningInputs inputs{500, 600, 10, 365, 200, 100};
-    const calc::TuningResult ideal = calc::SolveTuningUnit(inputs);
-    for (const double f : {500.5, 512.0, 550.0, 587.25, 599.5}) {
-        SCOPED_TRACE(f);
-        const auto rotation = RotationAt(inputs, ideal.C1, ideal.C2, f);
-        ASSERT_TRUE(rotation);
-        EXPECT_NEAR(*rotation, RotationFor(inputs, ideal.C1, ideal.C2, f), 1e-9);
-    }
-    // The ideal pair's band is the entered one to rounding.
-    EXPECT_NEAR(RotationAt(inputs, ideal.C1, ideal.C2, 500).value_or(-1), 0, 1e-9);
-    EXPECT_NEAR(RotationAt(inputs, ideal.C1, ideal.C2, 600).value_or(-1), 1, 1e-9);
-    EXPECT_FALSE(RotationAt(inputs, ideal.C1, ideal.C2, 499));
-    EXPECT_FALSE(RotationAt(inputs, ideal.C1, ideal.C2, 601));
-}
-
-TEST(DialMarks, NoScaleForPartsOneCannotBuy)
-{
-    const calc::PartsAnalysis tooLarge = calc::AnalyseParts({500, 600, 10, 365, 200, 520});
-    ASSERT_LT(tooLarge.ideal.C1, 0);
-    const DialFace face = DialFaceOf(tooLarge);
-    EXPECT_FALSE(face.ideal);
-    EXPECT_FALSE(face.standard);
-}
-
-// A dial at a frequency where its round steps outnumber what a double counts exactly has
-// no marks to draw, and says so at once instead of counting.
-TEST(DialMarks, NoScaleWhereStepsCannotBeCounted)
-{
-    calc::PartsAnalysis far;
-    far.inputs = {1e25, 1e25 + 1e10, 10, 365, 1, 0};
-    far.ideal.C1 = 100;
-    far.ideal.C2 = 10;
-    far.dial = {{0, 1e25, std::nullopt}, {100, 1e25 + 1e10, std::nullopt}};
-    EXPECT_FALSE(DialFaceOf(far).ideal);
 }

@@ -1,5 +1,6 @@
 #include "tests/parts/PartsFixture.h"
 
+#include "app/Session.h"
 #include "ui/dialogs/C4.h"
 #include "ui/dialogs/Capa.h"
 #include "ui/dialogs/Freq.h"
@@ -145,6 +146,6 @@ QString PartsWindowTest::Text(const char *label)
 
 calc::TuningInputs PartsWindowTest::InputsOf(const QStringList &inputs)
 {
-    const auto value = [&](int i) { return calc::TextToValue(inputs[i].toStdString()); };
+    const auto value = [&](int i) { return calc::TextToValue(inputs[i].toStdString(), ProgramDecimalSeparator()); };
     return {value(0), value(1), value(2), value(3), value(4), value(5)};
 }

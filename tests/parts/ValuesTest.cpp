@@ -149,11 +149,11 @@ TEST_F(PartsValues, SeriesAndToleranceChangeEverythingAtOnce)
         SCOPED_TRACE(typed.toStdString());
         Type(parts, typed.right(1));
         EXPECT_EQ(Tolerance()->value(), Number(typed));
-        ExpectAnalysis(calc::AnalyseParts(inputs, calc::Series::E24, Number(typed)));
+        ExpectAnalysis(calc::AnalyseParts(inputs, {calc::Series::E24, Number(typed)}));
     }
     Press(parts, Qt::Key_Down);
     EXPECT_EQ(Tolerance()->value(), 14);
-    ExpectAnalysis(calc::AnalyseParts(inputs, calc::Series::E24, 14));
+    ExpectAnalysis(calc::AnalyseParts(inputs, {calc::Series::E24, 14}));
 }
 
 TEST_F(PartsValues, CopyAndCtrlCPutTheReportOnTheClipboard)

@@ -118,7 +118,7 @@ TEST(MessageRoundTrip, AFieldTextReturnsWholeInItsConversionMessage)
         const std::u32string characters = random.Characters();
         const QString text = QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
         try {
-            calc::TextToValue(text.toStdString());
+            calc::TextToValue(text.toStdString(), '.');
         } catch (const calc::Failure &failure) {
             ++failed;
             ASSERT_EQ(QString::fromStdString(failure.Message()),
@@ -140,7 +140,7 @@ TEST(MessageRoundTrip, AFailureCarriesAnyBytesWhole)
             ASSERT_EQ(failure.Message(), bytes) << Escaped(bytes);
         }
         try {
-            calc::TextToValue(bytes);
+            calc::TextToValue(bytes, '.');
         } catch (const calc::Failure &failure) {
             ASSERT_EQ(failure.Message(), "'" + bytes + "' is not a valid floating point value") << Escaped(bytes);
         }

@@ -30,7 +30,7 @@ QString ShowForValue(QDialog *dialog, const QLineEdit *field)
 void AcceptUnlessEmpty(QDialog *dialog, QLabel *warning, std::initializer_list<QLineEdit *> fields)
 {
     for (QLineEdit *field : fields) {
-        if (calc::IsEmptyText(field->text().toStdString())) {
+        if (field->text().isEmpty()) {
             WarnOfEmptyField(warning, field);
             return;
         }

@@ -8,6 +8,7 @@
 #include "ui/dialogs/L1.h"
 #include "ui/parts/Parts.h"
 #include "app/Reporting.h"
+#include "app/Session.h"
 #include "ui/main/RightAnchoredLabel.h"
 
 #include "calc/NumericField.h"
@@ -27,7 +28,7 @@ constexpr Qt::WindowFlags TitleBar = Qt::Window | Qt::CustomizeWindowHint | Qt::
 constexpr const char *C4TooLargeMessage = "Слишком большая величина С4";
 constexpr const char *PartsMenuItem = "Подбор деталей…";
 
-double ValueOf(const QString &text) { return calc::TextToValue(text.toStdString()); }
+double ValueOf(const QString &text) { return calc::TextToValue(text.toStdString(), ProgramDecimalSeparator()); }
 
 } // namespace
 
@@ -94,7 +95,7 @@ void TForm_Main::MainButtonRunClick()
 {
     const calc::TuningResult result = calc::SolveTuningUnit(TuningValues.FreqMin, TuningValues.FreqMax,
                                                             TuningValues.CMin, TuningValues.CMax,
-                                                            TuningValues.L1, TuningValues.C4);
+                                                            TuningValues.L1, TuningValues.C4, ShowMathError);
     TuningValues.C1 = result.C1;
     TuningValues.C2 = result.C2;
     SetRightAnchoredText(ui.MainLabelC1, QString::number(result.C1Shown));

@@ -45,7 +45,7 @@ double OnDeviceGrid(const QPainter &painter, double x)
 
 DialScale::DialScale(QWidget *parent) : QWidget(parent) {}
 
-void DialScale::ShowFace(DialFace shown)
+void DialScale::ShowFace(calc::DialFace shown)
 {
     face = std::move(shown);
     update();
@@ -82,7 +82,7 @@ void DialScale::PaintRuler(QPainter &painter) const
     }
 }
 
-void DialScale::PaintScale(QPainter &painter, const DialScaleMarks &scale, Side side, const QColor &colour) const
+void DialScale::PaintScale(QPainter &painter, const calc::DialScaleMarks &scale, Side side, const QColor &colour) const
 {
     // A band from `top` down `rows` pixels on the side above; its mirror image below.
     const auto band = [&](double x, double top, double width, double rows) {
@@ -94,13 +94,13 @@ void DialScale::PaintScale(QPainter &painter, const DialScaleMarks &scale, Side 
 
     painter.setPen(colour);
     double labelsEnd = 0;
-    for (const DialMark &mark : scale.marks) {
+    for (const calc::DialMark &mark : scale.marks) {
         const double x = OnDeviceGrid(painter, XOf(mark.rotation));
         const int top = mark.labelled ? LabelledTickTop : MarkTickTop;
         painter.fillRect(band(x, top, line, Baseline - top), colour);
         if (!mark.labelled)
             continue;
-        const QString text = ShownNumber(mark.frequency);
+        const QString text = ShownNumber(mark.kHz);
         const double width = painter.fontMetrics().horizontalAdvance(text);
         const double left = x - width / 2;
         // In the compressed end of the dial the labels would run into each other: every

@@ -15,7 +15,7 @@ class DialScale : public QWidget {
 public:
     explicit DialScale(QWidget *parent = nullptr);
 
-    void ShowFace(DialFace face);
+    void ShowFace(calc::DialFace face);
 
     // The column, in widget pixels, of a rotation from 0 to 1.
     double XOf(double rotation) const;
@@ -26,8 +26,8 @@ protected:
 private:
     enum class Side { Above, Below };
     void PaintRuler(QPainter &painter) const;
-    void PaintScale(QPainter &painter, const DialScaleMarks &scale, Side side, const QColor &colour) const;
+    void PaintScale(QPainter &painter, const calc::DialScaleMarks &scale, Side side, const QColor &colour) const;
     void PaintEdge(QPainter &painter, double rotation, Side side) const;
 
-    DialFace face;
+    calc::DialFace face;
 };

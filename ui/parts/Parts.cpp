@@ -2,6 +2,7 @@
 
 #include "app/Appearance.h"
 #include "app/Guard.h"
+#include "app/Reporting.h"
 #include "calc/DialMarks.h"
 #include "ui/parts/ShownNumber.h"
 
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr Qt::WindowFlags TitleBarButtons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-constexpr calc::Series AllSeries[] = {calc::Series::E6, calc::Series::E12, calc::Series::E24};
-constexpr int DefaultSeries = 1; // E12
 constexpr int Digits = 5;         // of frequencies and inductances
 constexpr const char *Absent = "—";
 constexpr const char *BelowInterval = "ниже нижней границы";
@@ -50,9 +49,9 @@ TFormParts::TFormParts(QWidget *parent) : QDialog(parent, TitleBarButtons)
     setFixedSize(size());
     // Closing the main window ends the program, this one open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
-    for (const calc::Series series : AllSeries)
+    for (const calc::Series series : calc::AllSeries())
         ui.PartsComboSeries->addItem(QString::fromUtf8(calc::SeriesName(series)));
-    ui.PartsComboSeries->setCurrentIndex(DefaultSeries);
+    ui.PartsComboSeries->setCurrentIndex(static_cast<int>(calc::DefaultSeries));
     ui.PartsSpinTolerance->setValue(calc::CustomaryTolerance(ChosenSeries()));
 
     // Ctrl+C copies the report wherever the focus is, except in the tolerance field, which
@@ -98,12 +97,12 @@ void TFormParts::PartsButtonCopyClick()
 
 void TFormParts::PartsButtonCloseClick() { close(); }
 
-calc::Series TFormParts::ChosenSeries() const { return AllSeries[ui.PartsComboSeries->currentIndex()]; }
+calc::Series TFormParts::ChosenSeries() const { return calc::AllSeries()[ui.PartsComboSeries->currentIndex()]; }
 
 // The whole analysis first, then the labels: a failure leaves the window as it was.
 void TFormParts::Analyse(const calc::TuningInputs &inputs)
 {
-    analysis = calc::AnalyseParts(inputs, ChosenSeries(), ui.PartsSpinTolerance->value());
+    analysis = calc::AnalyseParts(inputs, {ChosenSeries(), ui.PartsSpinTolerance->value()}, ShowMathError);
     ShowInputs();
     ShowIdeal();
     ShowStandard();
@@ -172,7 +171,7 @@ void TFormParts::ShowAllowedL1()
 // A screen reader learns the span of each scale drawn.
 void TFormParts::ShowDial()
 {
-    const DialFace face = DialFaceOf(analysis);
+    const calc::DialFace face = calc::DialFaceOf(analysis);
     QStringList scales;
     if (face.ideal)
         scales << ui.PartsLabelIdealScale->text() + QStringLiteral(": ")

@@ -1,0 +1,117 @@
+#include "calc/DialMarks.h"
+#include "calc/PartsAnalysis.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using calc::Band;
+using calc::TuningInputs;
+
+constexpr TuningInputs Example{500, 600, 10, 365, 200, 100};
+
+// The rotation of a straight-line-capacitance capacitor at which the pair resonates at f kHz,
+// solved from the resonance by hand: 1/(C1 series (C2 + C3)) + C4.
+double SlcRotationFor(const TuningInputs &in, double C1, double C2, double f)
+{
+    const double tank = 1e12 / (calc::K * in.L1 * 1e-6 * (f * 1e3) * (f * 1e3)); // pF
+    const double branch = tank - in.C4;
+    const double parallel = branch * C1 / (C1 - branch); // C2 + C3
+    return (in.CMax - (parallel - C2)) / (in.CMax - in.CMin);
+}
+
+calc::PlateCurve Slc(const TuningInputs &in) { return calc::CurveOf(calc::PlateLaw::Slc, in.CMin, in.CMax); }
+
+} // namespace
+
+// Worked out by hand from the rule: the largest 1-2-5 step with five labels in the band.
+TEST(DialSteps, LargestRoundStepWithFiveLabels)
+{
+    const struct {
+        Band band;
+        double label, tick;
+    } cases[] = {
+        {{500, 600}, 20, 5},             // 50 gives three
+        {{498.319, 598.368}, 20, 5},     // 500 … 580
+        {{3500, 3800}, 50, 10},          // 100 gives four
+        {{7000, 7200}, 50, 10},
+        {{5053.9, 5500}, 100, 20},
+        {{144000, 146000}, 500, 100},
+        {{10, 11}, 0.2, 0.05},           // a quarter of a 2
+        {{1.0, 1.3}, 0.05, 0.01},
+        {{520, 599.99999999999}, 20, 5}, // 600 within a relative 1e-9 of the end counts
+        {{520, 599.9999}, 10, 2},        // and further off it does not
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.band.FreqMin << " … " << c.band.FreqMax);
+        const auto steps = calc::DialStepsFor(c.band);
+        ASSERT_TRUE(steps);
+        EXPECT_DOUBLE_EQ(steps->label, c.label);
+        EXPECT_DOUBLE_EQ(steps->tick, c.tick);
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Band band : {Band{600, 500}, Band{500, 500}, Band{nan, 600}, Band{500, inf}, Band{1e25, 1e25 + 1e10}})
+        EXPECT_FALSE(calc::DialStepsFor(band)) << band.FreqMin << " … " << band.FreqMax;
+}
+
+TEST(DialMarks, RotationsAsTheResonanceGivesThem)
+{
+    const calc::TuningResult ideal = calc::SolveTuningUnit(Example);
+    for (const double f : {500.5, 512.0, 550.0, 587.25, 599.5}) {
+        SCOPED_TRACE(f);
+        const auto rotation = calc::RotationAt(Example, Slc(Example), ideal.C1, ideal.C2, f);
+        ASSERT_TRUE(rotation);
+        EXPECT_NEAR(*rotation, SlcRotationFor(Example, ideal.C1, ideal.C2, f), 1e-12);
+    }
+    // The ideal pair's band is the entered one to rounding.
+    EXPECT_NEAR(calc::RotationAt(Example, Slc(Example), ideal.C1, ideal.C2, 500).value_or(-1), 0, 1e-12);
+    EXPECT_NEAR(calc::RotationAt(Example, Slc(Example), ideal.C1, ideal.C2, 600).value_or(-1), 1, 1e-12);
+    EXPECT_FALSE(calc::RotationAt(Example, Slc(Example), ideal.C1, ideal.C2, 499));
+    EXPECT_FALSE(calc::RotationAt(Example, Slc(Example), ideal.C1, ideal.C2, 601));
+}
+
+TEST(DialMarks, EveryTickWithinTheBandLabelsOnTheLabelStep)
+{
+    const calc::TuningResult ideal = calc::SolveTuningUnit(Example);
+    const std::vector<calc::DialMark> marks = calc::MarksOf(Example, Slc(Example), ideal.C1, ideal.C2);
+    ASSERT_EQ(marks.size(), 21u); // 500, 505, … 600
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        SCOPED_TRACE(marks[i].kHz);
+        EXPECT_EQ(marks[i].kHz, 500 + 5 * static_cast<double>(i));
+        EXPECT_EQ(marks[i].labelled, i % 4 == 0);
+        EXPECT_NEAR(marks[i].rotation, SlcRotationFor(Example, ideal.C1, ideal.C2, marks[i].kHz), 1e-12);
+    }
+    EXPECT_NEAR(marks.front().rotation, 0, 1e-12);
+    EXPECT_NEAR(marks.back().rotation, 1, 1e-12);
+}
+
+// The ideal dial's 100 % end comes out as 3799.9999999999995 kHz: its 3800 mark still belongs to it.
+TEST(DialMarks, AnEndMarkLostOnlyToRoundingStays)
+{
+    const TuningInputs in{3500, 3800, 8, 150, 3, 100};
+    const calc::TuningResult ideal = calc::SolveTuningUnit(in);
+    const std::vector<calc::DialMark> marks = calc::MarksOf(in, Slc(in), ideal.C1, ideal.C2);
+    ASSERT_FALSE(marks.empty());
+    EXPECT_EQ(marks.front().kHz, 3500);
+    EXPECT_EQ(marks.back().kHz, 3800);
+    EXPECT_TRUE(marks.back().labelled);
+    EXPECT_EQ(marks.back().rotation, 1);
+    EXPECT_EQ(marks.size(), 31u); // every 10 kHz
+}
+
+TEST(DialMarks, NoScaleForPartsOneCannotBuy)
+{
+    for (const double C4 : {520.0, 380.0}) { // C1 < 0, then C2 < 0
+        TuningInputs in = Example;
+        in.C4 = C4;
+        const calc::PartsAnalysis analysis = calc::AnalyseParts(in);
+        const calc::DialFace face = calc::DialFaceOf(analysis);
+        EXPECT_FALSE(face.ideal) << C4;
+        EXPECT_FALSE(face.standard) << C4;
+        EXPECT_TRUE(analysis.marks.empty()) << C4;
+    }
+}
