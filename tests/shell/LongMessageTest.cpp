@@ -93,7 +93,7 @@ BoxOnScreen ReportedBox(const std::exception &failure)
 calc::Failure ConversionFailureOf(const QString &text)
 {
     try {
-        calc::TextToValue(text.toStdString());
+        calc::TextToValue(text.toStdString(), '.');
     } catch (const calc::Failure &failure) {
         return failure;
     }
