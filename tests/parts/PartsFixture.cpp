@@ -11,7 +11,6 @@
 #include "calc/NumericField.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -41,24 +40,6 @@ void PartsWindowTest::TearDown()
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     MainWindowTest::TearDown();
-}
-
-ModalStep PartsWindowTest::Retype(QWidget *dialog, QStringList values)
-{
-    return [dialog, values](QWidget *modal) {
-        EXPECT_EQ(modal, dialog) << "instead: " << modal->windowTitle().toStdString();
-        const QList<QLineEdit *> fields = modal->findChildren<QLineEdit *>();
-        ASSERT_EQ(fields.size(), values.size());
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            // A shown-again dialog has the focus where it was left: a click puts it in the field.
-            QTest::mouseClick(fields[i], Qt::LeftButton);
-            Press(modal, Qt::Key_Home);
-            Press(modal, Qt::Key_End, Qt::ShiftModifier);
-            Type(modal, values[i]);
-        }
-        Press(modal, Qt::Key_Return);
-        Press(modal, Qt::Key_Return);
-    };
 }
 
 void PartsWindowTest::Calculate(const QStringList &inputs)

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
@@ -68,6 +69,24 @@ ModalStep FillIn(QWidget *dialog, QStringList values)
             Type(modal, value);
             Press(modal, Qt::Key_Return);
         }
+        Press(modal, Qt::Key_Return);
+    };
+}
+
+ModalStep Retype(QWidget *dialog, QStringList values)
+{
+    return [dialog, values](QWidget *modal) {
+        EXPECT_EQ(modal, dialog) << "instead: " << Describe(modal);
+        const QList<QLineEdit *> fields = modal->findChildren<QLineEdit *>();
+        ASSERT_EQ(fields.size(), values.size());
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            // A shown-again dialog has the focus where it was left: a click puts it in the field.
+            QTest::mouseClick(fields[i], Qt::LeftButton);
+            Press(modal, Qt::Key_Home);
+            Press(modal, Qt::Key_End, Qt::ShiftModifier);
+            Type(modal, values[i]);
+        }
+        Press(modal, Qt::Key_Return);
         Press(modal, Qt::Key_Return);
     };
 }

@@ -27,6 +27,10 @@ void WhenModalsShown(std::vector<ModalStep> steps);
 // Types each value into the dialog followed by Enter; a last Enter presses its OK button.
 ModalStep FillIn(QWidget *dialog, QStringList values);
 
+// Each value typed over its field's text, in the dialog's fields in order, whatever has the
+// focus when it shows again; Enter moves on from the last field to OK, another presses it.
+ModalStep Retype(QWidget *dialog, QStringList values);
+
 // Records a message box, runs `whileShown` while it is still on screen, then presses its button.
 ModalStep Acknowledge(BoxSeen *seen, std::function<void()> whileShown = {});
 

@@ -28,7 +28,16 @@ constexpr Qt::WindowFlags TitleBar = Qt::Window | Qt::CustomizeWindowHint | Qt::
 constexpr const char *C4TooLargeMessage = "Слишком большая величина С4";
 constexpr const char *PartsMenuItem = "Подбор деталей…";
 
-double ValueOf(const QString &text) { return calc::TextToValue(text.toStdString(), ProgramDecimalSeparator()); }
+double ValueOf(const RejectedText &confirmed) { return calc::TextToValue(confirmed.text.toStdString(), confirmed.separator); }
+
+// Converts a confirmed text into the store. Until it has converted, the input stands
+// rejected with that text; a conversion that fails leaves it so.
+void Confirm(double &value, std::optional<RejectedText> &rejected, const QString &text)
+{
+    rejected = RejectedText{text, ProgramDecimalSeparator()};
+    value = ValueOf(*rejected);
+    rejected.reset();
+}
 
 } // namespace
 
@@ -57,8 +66,10 @@ void TForm_Main::ButtonFreqClick()
     const TextRange &range = FormFreq->GetRange();
     SetRightAnchoredText(ui.LabelFreqMin, range.Min);
     SetRightAnchoredText(ui.LabelFreqMax, range.Max);
-    TuningValues.FreqMin = ValueOf(range.Min);
-    TuningValues.FreqMax = ValueOf(range.Max);
+    // The upper value is converted only after the lower one: until then it stands rejected too.
+    TuningValues.FreqMaxRejected = RejectedText{range.Max, ProgramDecimalSeparator()};
+    Confirm(TuningValues.FreqMin, TuningValues.FreqMinRejected, range.Min);
+    Confirm(TuningValues.FreqMax, TuningValues.FreqMaxRejected, range.Max);
     ui.ButtonCVar->setFocus();
 }
 
@@ -67,8 +78,9 @@ void TForm_Main::ButtonCVarClick()
     const TextRange &range = CVar->GetRange();
     SetRightAnchoredText(ui.LabelCVarMin, range.Min);
     SetRightAnchoredText(ui.LabelCVarMax, range.Max);
-    TuningValues.CMin = ValueOf(range.Min);
-    TuningValues.CMax = ValueOf(range.Max);
+    TuningValues.CMaxRejected = RejectedText{range.Max, ProgramDecimalSeparator()};
+    Confirm(TuningValues.CMin, TuningValues.CMinRejected, range.Min);
+    Confirm(TuningValues.CMax, TuningValues.CMaxRejected, range.Max);
     ui.MainButtonL->setFocus();
 }
 
@@ -76,7 +88,7 @@ void TForm_Main::MainButtonLClick()
 {
     const QString text = FormL1->GetValue();
     SetRightAnchoredText(ui.Main_LabelL1, text);
-    TuningValues.L1 = ValueOf(text);
+    Confirm(TuningValues.L1, TuningValues.L1Rejected, text);
     ui.MainButtonC4->setFocus();
 }
 
@@ -84,7 +96,7 @@ void TForm_Main::MainButtonC4Click()
 {
     const QString text = FormC4->GetValue();
     SetRightAnchoredText(ui.LabelC4, text);
-    TuningValues.C4 = ValueOf(text);
+    Confirm(TuningValues.C4, TuningValues.C4Rejected, text);
     ui.MainButtonRun->setEnabled(true);
     ui.MainButtonRun->setFocus();
 }
@@ -93,6 +105,7 @@ void TForm_Main::MainButtonC4Click()
 // so a later calculation on the same inputs gives the same results.
 void TForm_Main::MainButtonRunClick()
 {
+    RepeatFirstRejection();
     const calc::TuningResult result = calc::SolveTuningUnit(TuningValues.FreqMin, TuningValues.FreqMax,
                                                             TuningValues.CMin, TuningValues.CMax,
                                                             TuningValues.L1, TuningValues.C4, ShowMathError);
@@ -111,6 +124,17 @@ void TForm_Main::MainButtonRunClick()
     // tab order.
     setFocus(Qt::OtherFocusReason);
     ui.MainButtonRun->setEnabled(false);
+}
+
+// Nothing is calculated from a value other than those the labels show: while an input stands
+// rejected, its conversion fails here once more, the first along the path, and ends the handler.
+void TForm_Main::RepeatFirstRejection() const
+{
+    for (const std::optional<RejectedText> *rejected :
+         {&TuningValues.FreqMinRejected, &TuningValues.FreqMaxRejected, &TuningValues.CMinRejected,
+          &TuningValues.CMaxRejected, &TuningValues.L1Rejected, &TuningValues.C4Rejected})
+        if (*rejected)
+            ValueOf(**rejected);
 }
 
 // Leaves Run's enabled state, the dialogs' warnings and the focus as they are.
@@ -182,9 +206,11 @@ void TForm_Main::ShowContextMenu(QPoint globalPosition, bool byKeyboard)
         MainPopupMenu->setActiveAction(parts);
 }
 
-// The item is enabled only while there are inputs to analyse.
+// The item is enabled only while there are inputs to analyse; they are not analysed while
+// the labels show a rejected text in place of one of them.
 void TForm_Main::MainMenuPartsClick()
 {
+    RepeatFirstRejection();
     if (!FormParts)
         FormParts = std::make_unique<TFormParts>();
     FormParts->ShowAnalysis(*PartsInputs);

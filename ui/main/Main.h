@@ -12,6 +12,13 @@
 class QMenu;
 class TFormParts;
 
+// A confirmed text that did not convert, with the separator it was read with: read so
+// again, it fails again in the same way.
+struct RejectedText {
+    QString text;
+    char separator = '.';
+};
+
 // The six inputs in their units of entry (kHz, pF, µH), and the last results in pF.
 struct TTuningValues {
     double FreqMin = 0;
@@ -22,6 +29,14 @@ struct TTuningValues {
     double C4 = 0;
     double C1 = 0;
     double C2 = 0;
+    // The inputs whose last confirmation did not convert: each keeps its value from before,
+    // which its label no longer shows, so nothing is calculated from it.
+    std::optional<RejectedText> FreqMinRejected;
+    std::optional<RejectedText> FreqMaxRejected;
+    std::optional<RejectedText> CMinRejected;
+    std::optional<RejectedText> CMaxRejected;
+    std::optional<RejectedText> L1Rejected;
+    std::optional<RejectedText> C4Rejected;
 };
 
 // The main window: schematic, the four input buttons with their values, Run, Clear, Close.
@@ -46,6 +61,7 @@ private:
     void ButtonCloseClick();
     void MainMenuPartsClick();
 
+    void RepeatFirstRejection() const;
     void KeepCompletedCalculation(const calc::TuningResult &result);
     void ShowContextMenu(QPoint globalPosition, bool byKeyboard);
 
