@@ -7,11 +7,14 @@
 #include "app/Guard.h"
 #include "ui/dialogs/L1.h"
 #include "ui/parts/Parts.h"
+#include "ui/parts/ShownNumber.h"
 #include "app/Reporting.h"
 #include "app/Session.h"
 #include "ui/main/RightAnchoredLabel.h"
 
+#include "calc/Messages.h"
 #include "calc/NumericField.h"
+#include "calc/PartsAnalysis.h"
 #include "calc/TuningSolver.h"
 
 #include <QContextMenuEvent>
@@ -25,10 +28,19 @@ constexpr QSize OuterSize{637, 379};
 constexpr Qt::WindowFlags TitleBar = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                      | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                                      | Qt::WindowCloseButtonHint;
-constexpr const char *C4TooLargeMessage = "Слишком большая величина С4";
 constexpr const char *PartsMenuItem = "Подбор деталей…";
 
 double ValueOf(const RejectedText &confirmed) { return calc::TextToValue(confirmed.text.toStdString(), confirmed.separator); }
+
+// A C2 below zero is no part one can fit: the message says which coils would give one.
+QString C2NegativeMessage(const calc::TuningInputs &inputs)
+{
+    const std::optional<calc::Interval> allowed = calc::AllowedL1(inputs);
+    if (!allowed)
+        return QString::fromUtf8(calc::C2NegativeNoL1Message);
+    return QString::fromStdString(calc::C2NegativeMessage(ShownInductance(allowed->Min).toStdString(),
+                                                          ShownInductance(allowed->Max).toStdString()));
+}
 
 // Converts a confirmed text into the store. Until it has converted, the input stands
 // rejected with that text; a conversion that fails leaves it so.
@@ -106,16 +118,17 @@ void TForm_Main::MainButtonC4Click()
 void TForm_Main::MainButtonRunClick()
 {
     RepeatFirstRejection();
-    const calc::TuningResult result = calc::SolveTuningUnit(TuningValues.FreqMin, TuningValues.FreqMax,
-                                                            TuningValues.CMin, TuningValues.CMax,
-                                                            TuningValues.L1, TuningValues.C4, ShowMathError);
+    const calc::TuningResult result = calc::SolveTuningUnit(Inputs(), ShowMathError);
     TuningValues.C1 = result.C1;
     TuningValues.C2 = result.C2;
     SetRightAnchoredText(ui.MainLabelC1, QString::number(result.C1Shown));
     SetRightAnchoredText(ui.MainLabelC2, QString::number(result.C2Shown));
     KeepCompletedCalculation(result);
+    // A negative C1 is said first and alone: the C2 that goes with it means nothing.
     if (result.C4TooLarge)
-        ShowInformation(QString::fromUtf8(C4TooLargeMessage));
+        ShowInformation(QString::fromUtf8(calc::C4TooLargeMessage));
+    else if (result.C2 < 0)
+        ShowInformation(C2NegativeMessage(Inputs()));
     TuningValues.C1 = 0;
     TuningValues.C2 = 0;
     // Qt would pass the focus of a disabled button on to "Очистить", where a bounced Space
@@ -154,13 +167,18 @@ void TForm_Main::MainButtonClearClick()
 // The dialogs are hidden, so this is the last visible window: the program ends.
 void TForm_Main::ButtonCloseClick() { close(); }
 
+calc::TuningInputs TForm_Main::Inputs() const
+{
+    return {TuningValues.FreqMin, TuningValues.FreqMax, TuningValues.CMin,
+            TuningValues.CMax,    TuningValues.L1,      TuningValues.C4};
+}
+
 // Parts can be bought for C1 > 0 and C2 ≥ 0 only; an open parts window follows every
 // completed calculation all the same, and says why it has no parts for one. Its analysis
 // fails only where the solver does, and the solver has just succeeded.
 void TForm_Main::KeepCompletedCalculation(const calc::TuningResult &result)
 {
-    const calc::TuningInputs inputs{TuningValues.FreqMin, TuningValues.FreqMax, TuningValues.CMin,
-                                    TuningValues.CMax,    TuningValues.L1,      TuningValues.C4};
+    const calc::TuningInputs inputs = Inputs();
     PartsInputs.reset();
     if (result.C1 > 0 && result.C2 >= 0)
         PartsInputs = inputs;

@@ -62,6 +62,7 @@ private:
     void MainMenuPartsClick();
 
     void RepeatFirstRejection() const;
+    calc::TuningInputs Inputs() const;
     void KeepCompletedCalculation(const calc::TuningResult &result);
     void ShowContextMenu(QPoint globalPosition, bool byKeyboard);
 

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int MostDigits = 12;
+constexpr int InductanceDigits = 5;
 
 QLocale Ungrouped()
 {
@@ -29,5 +30,7 @@ QString ShownDigits(double value, int significant)
     const int magnitude = value == 0 || !std::isfinite(value) ? 0 : static_cast<int>(std::floor(std::log10(std::abs(value))));
     return ShownNumber(value, std::max(0, significant - 1 - magnitude));
 }
+
+QString ShownInductance(double uH) { return ShownDigits(uH, InductanceDigits); }
 
 QString ShownRange(const QString &lower, const QString &upper) { return lower + QStringLiteral(" … ") + upper; }

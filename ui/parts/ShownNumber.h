@@ -8,5 +8,7 @@ QString ShownNumber(double value, int decimals);
 QString ShownNumber(double value);
 // Rounded to this many significant digits, never in exponent form; an infinity as ∞.
 QString ShownDigits(double value, int significant);
+// An inductance in µH, as the parts window shows it: five significant digits.
+QString ShownInductance(double uH);
 // A range as the windows write it: "lower … upper".
 QString ShownRange(const QString &lower, const QString &upper);
