@@ -51,7 +51,7 @@ void PartsWindowTest::Calculate(const QStringList &inputs)
     PressFocused({Retype(FormC4, {inputs[5]})});
     const calc::TuningResult result = calc::SolveTuningUnit(InputsOf(inputs));
     BoxSeen warning;
-    if (result.C4TooLarge)
+    if (result.C4TooLarge || result.C2 < 0)
         PressFocused({Acknowledge(&warning)});
     else
         PressFocused();

@@ -18,7 +18,8 @@ protected:
 
     void TearDown() override;
 
-    // The inputs from the first button on and Run, acknowledging the warning when one comes.
+    // The inputs from the first button on and Run, acknowledging the message when one comes
+    // (a negative C1 or C2).
     static void Calculate(const QStringList &inputs);
     // The context menu as the way opens it; null when none showed.
     static QMenu *OpenMenu(MenuWay way);
