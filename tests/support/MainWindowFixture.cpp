@@ -26,21 +26,33 @@ std::string Describe(QWidget *modal)
 
 } // namespace
 
-// Counts every showing of a modal window, as it happens: a test answers a dialog and opens it
-// again without the event loop running in between, where a look at the screen sees no change.
-class ModalShowings : public QObject {
+// Counts every showing of a modal window and every key and click, as they happen. A test
+// answers a dialog and opens it again without the event loop running in between, where a look
+// at the screen sees no change; and QTest runs the event loop after each key it sends, while
+// the dialog that key answers may have taken seconds over it (a huge paste).
+class ModalActivity : public QObject {
 public:
-    ModalShowings() { QCoreApplication::instance()->installEventFilter(this); }
+    ModalActivity() { QCoreApplication::instance()->installEventFilter(this); }
 
     long Count() const { return count; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            const auto *widget = static_cast<QWidget *>(watched);
-            if (widget->isWindow() && widget->isModal())
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            ++count;
+            break;
+        case QEvent::Show:
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()
+                && static_cast<QWidget *>(watched)->isModal())
                 ++count;
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -118,16 +130,16 @@ void MainWindowTest::SetUp()
     CreateWindows();
     ShowMainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form_Main));
-    showings = std::make_unique<ModalShowings>();
+    activity = std::make_unique<ModalActivity>();
     watchdog.callOnTimeout([this] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal == modalSeen && showings->Count() == showingSeen) {
+        if (modal && modal == modalSeen && activity->Count() == activitySeen) {
             ADD_FAILURE() << "nobody answered the " << Describe(modal);
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject();
         }
         modalSeen = modal;
-        showingSeen = showings->Count();
+        activitySeen = activity->Count();
     });
     WatchForUnansweredModals(true);
 }
@@ -144,7 +156,7 @@ void MainWindowTest::WatchForUnansweredModals(bool on)
 void MainWindowTest::TearDown()
 {
     watchdog.stop();
-    showings.reset();
+    activity.reset();
     DestroyWindows();
 }
 

@@ -37,7 +37,7 @@ ModalStep Acknowledge(BoxSeen *seen, std::function<void()> whileShown = {});
 // The title-bar close box.
 ModalStep CloseByTitleBar(QWidget *dialog);
 
-class ModalShowings;
+class ModalActivity;
 
 // The program as a person starts it: all five windows, the main one shown and active.
 class MainWindowTest : public testing::Test {
@@ -68,9 +68,9 @@ protected:
 
 private:
     // An unexpected modal window would block the test for good: close it and fail instead.
-    // A dialog shown again is another showing: only one showing seen at two ticks is unanswered.
+    // Unanswered is a modal window seen at two ticks with no key, click or showing between.
     QTimer watchdog;
-    std::unique_ptr<ModalShowings> showings;
+    std::unique_ptr<ModalActivity> activity;
     QPointer<QWidget> modalSeen;
-    long showingSeen = 0;
+    long activitySeen = 0;
 };
