@@ -7,6 +7,7 @@
 #include "ui/main/Main.h"
 #include "ui/WindowRegistry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>

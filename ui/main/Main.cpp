@@ -1,4 +1,5 @@
 #include "ui/main/Main.h"
+#include "ui_Main.h"
 
 #include "app/Appearance.h"
 #include "ui/dialogs/C4.h"
@@ -53,22 +54,22 @@ void Confirm(double &value, std::optional<RejectedText> &rejected, const QString
 
 } // namespace
 
-TForm_Main::TForm_Main(QWidget *parent) : QWidget(parent)
+TForm_Main::TForm_Main(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm_Main>())
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     setWindowFlags(TitleBar);
     ApplyDesign(this);
     PlaceWindow(this, Position, OuterSize);
 
-    connect(ui.ButtonFreq, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonFreqClick));
-    connect(ui.ButtonClose, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonCloseClick));
-    connect(ui.ButtonCVar, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonCVarClick));
-    connect(ui.MainButtonL, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonLClick));
-    connect(ui.MainButtonC4, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonC4Click));
-    connect(ui.MainButtonRun, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonRunClick));
-    connect(ui.MainButtonClear, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonClearClick));
+    connect(ui->ButtonFreq, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonFreqClick));
+    connect(ui->ButtonClose, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonCloseClick));
+    connect(ui->ButtonCVar, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonCVarClick));
+    connect(ui->MainButtonL, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonLClick));
+    connect(ui->MainButtonC4, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonC4Click));
+    connect(ui->MainButtonRun, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonRunClick));
+    connect(ui->MainButtonClear, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonClearClick));
 
-    ui.ButtonFreq->setFocus();
+    ui->ButtonFreq->setFocus();
 }
 
 TForm_Main::~TForm_Main() = default;
@@ -76,41 +77,41 @@ TForm_Main::~TForm_Main() = default;
 void TForm_Main::ButtonFreqClick()
 {
     const TextRange &range = FormFreq->GetRange();
-    SetRightAnchoredText(ui.LabelFreqMin, range.Min);
-    SetRightAnchoredText(ui.LabelFreqMax, range.Max);
+    SetRightAnchoredText(ui->LabelFreqMin, range.Min);
+    SetRightAnchoredText(ui->LabelFreqMax, range.Max);
     // The upper value is converted only after the lower one: until then it stands rejected too.
     TuningValues.FreqMaxRejected = RejectedText{range.Max, ProgramDecimalSeparator()};
     Confirm(TuningValues.FreqMin, TuningValues.FreqMinRejected, range.Min);
     Confirm(TuningValues.FreqMax, TuningValues.FreqMaxRejected, range.Max);
-    ui.ButtonCVar->setFocus();
+    ui->ButtonCVar->setFocus();
 }
 
 void TForm_Main::ButtonCVarClick()
 {
     const TextRange &range = CVar->GetRange();
-    SetRightAnchoredText(ui.LabelCVarMin, range.Min);
-    SetRightAnchoredText(ui.LabelCVarMax, range.Max);
+    SetRightAnchoredText(ui->LabelCVarMin, range.Min);
+    SetRightAnchoredText(ui->LabelCVarMax, range.Max);
     TuningValues.CMaxRejected = RejectedText{range.Max, ProgramDecimalSeparator()};
     Confirm(TuningValues.CMin, TuningValues.CMinRejected, range.Min);
     Confirm(TuningValues.CMax, TuningValues.CMaxRejected, range.Max);
-    ui.MainButtonL->setFocus();
+    ui->MainButtonL->setFocus();
 }
 
 void TForm_Main::MainButtonLClick()
 {
     const QString text = FormL1->GetValue();
-    SetRightAnchoredText(ui.Main_LabelL1, text);
+    SetRightAnchoredText(ui->Main_LabelL1, text);
     Confirm(TuningValues.L1, TuningValues.L1Rejected, text);
-    ui.MainButtonC4->setFocus();
+    ui->MainButtonC4->setFocus();
 }
 
 void TForm_Main::MainButtonC4Click()
 {
     const QString text = FormC4->GetValue();
-    SetRightAnchoredText(ui.LabelC4, text);
+    SetRightAnchoredText(ui->LabelC4, text);
     Confirm(TuningValues.C4, TuningValues.C4Rejected, text);
-    ui.MainButtonRun->setEnabled(true);
-    ui.MainButtonRun->setFocus();
+    ui->MainButtonRun->setEnabled(true);
+    ui->MainButtonRun->setFocus();
 }
 
 // The solver converts to SI on its own copies: the store keeps the units of entry,
@@ -121,8 +122,8 @@ void TForm_Main::MainButtonRunClick()
     const calc::TuningResult result = calc::SolveTuningUnit(Inputs(), ShowMathError);
     TuningValues.C1 = result.C1;
     TuningValues.C2 = result.C2;
-    SetRightAnchoredText(ui.MainLabelC1, QString::number(result.C1Shown));
-    SetRightAnchoredText(ui.MainLabelC2, QString::number(result.C2Shown));
+    SetRightAnchoredText(ui->MainLabelC1, QString::number(result.C1Shown));
+    SetRightAnchoredText(ui->MainLabelC2, QString::number(result.C2Shown));
     KeepCompletedCalculation(result);
     // A negative C1 is said first and alone: the C2 that goes with it means nothing.
     if (result.C4TooLarge)
@@ -136,7 +137,7 @@ void TForm_Main::MainButtonRunClick()
     // it, not even once the window is activated again; Tab or Backtab lead back into the
     // tab order.
     setFocus(Qt::OtherFocusReason);
-    ui.MainButtonRun->setEnabled(false);
+    ui->MainButtonRun->setEnabled(false);
 }
 
 // Nothing is calculated from a value other than those the labels show: while an input stands
@@ -153,8 +154,8 @@ void TForm_Main::RepeatFirstRejection() const
 // Leaves Run's enabled state, the dialogs' warnings and the focus as they are.
 void TForm_Main::MainButtonClearClick()
 {
-    for (QLabel *label : {ui.LabelFreqMin, ui.LabelFreqMax, ui.LabelCVarMin, ui.LabelCVarMax, ui.Main_LabelL1,
-                          ui.LabelC4, ui.MainLabelC1, ui.MainLabelC2})
+    for (QLabel *label : {ui->LabelFreqMin, ui->LabelFreqMax, ui->LabelCVarMin, ui->LabelCVarMax, ui->Main_LabelL1,
+                          ui->LabelC4, ui->MainLabelC1, ui->MainLabelC2})
         SetRightAnchoredText(label, QString());
     TuningValues = TTuningValues{};
     PartsInputs.reset();

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "ui_Main.h"
-
 #include "calc/TuningSolver.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -11,6 +10,10 @@
 
 class QMenu;
 class TFormParts;
+
+namespace Ui {
+class TForm_Main;
+}
 
 // A confirmed text that did not convert, with the separator it was read with: read so
 // again, it fails again in the same way.
@@ -66,7 +69,8 @@ private:
     void KeepCompletedCalculation(const calc::TuningResult &result);
     void ShowContextMenu(QPoint globalPosition, bool byKeyboard);
 
-    Ui::TForm_Main ui;
+    // The design's generated class stays with this unit: the rest of the program sees the window only.
+    std::unique_ptr<Ui::TForm_Main> ui;
     TTuningValues TuningValues;
     // The inputs of the last completed calculation, while its C1 and C2 are parts one can buy.
     std::optional<calc::TuningInputs> PartsInputs;
