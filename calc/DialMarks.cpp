@@ -42,17 +42,19 @@ std::pair<double, double> Multiples(Band band, const Step &step)
     return {std::ceil(Widened(band.FreqMin, -1) / s), std::floor(Widened(band.FreqMax, +1) / s)};
 }
 
-// For a band of at least NarrowestBand: 10ⁿ ≤ width gives ten multiples at 10ⁿ⁻¹ at the latest.
-Step LabelStep(Band band)
+// 10ⁿ ≤ width gives ten multiples at 10ⁿ⁻¹ at the latest; none only where the steps leave
+// the double range (a band of subnormal width).
+std::optional<Step> LabelStep(Band band)
 {
     const int start = static_cast<int>(std::floor(std::log10(band.FreqMax - band.FreqMin)));
-    for (int exponent = start;; --exponent)
+    for (int exponent = start; exponent >= start - 1; --exponent)
         for (const double factor : StepFactors) {
             const Step step{factor, exponent};
             const auto [first, last] = Multiples(band, step);
             if (last - first + 1 >= FewestLabels)
                 return step;
         }
+    return std::nullopt;
 }
 
 Step TickStep(const Step &label)
@@ -71,7 +73,8 @@ bool IsBand(Band band)
 
 bool HasSteps(Band band)
 {
-    return IsBand(band) && band.FreqMax - band.FreqMin >= NarrowestBand * std::max(std::fabs(band.FreqMin), std::fabs(band.FreqMax));
+    const double edge = std::max(std::fabs(band.FreqMin), std::fabs(band.FreqMax));
+    return IsBand(band) && band.FreqMax - band.FreqMin >= NarrowestBand * edge;
 }
 
 std::optional<Band> BandOfPair(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2)
@@ -108,10 +111,10 @@ std::optional<double> RotationWithin(const TuningInputs &inputs, const PlateCurv
 
 std::optional<DialSteps> DialStepsFor(Band band)
 {
-    if (!HasSteps(band))
+    const auto label = HasSteps(band) ? LabelStep(band) : std::nullopt;
+    if (!label)
         return std::nullopt;
-    const Step label = LabelStep(band);
-    return DialSteps{label.Value(), TickStep(label).Value()};
+    return DialSteps{label->Value(), TickStep(*label).Value()};
 }
 
 std::optional<double> RotationAt(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2,
@@ -132,11 +135,11 @@ std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curv
 {
     std::vector<DialMark> marks;
     const auto band = BandOfPair(inputs, curve, C1, C2);
-    if (!band || !HasSteps(*band))
+    const auto label = band && HasSteps(*band) ? LabelStep(*band) : std::nullopt;
+    if (!label)
         return marks;
-    const Step label = LabelStep(*band);
-    const Step tick = TickStep(label);
-    const auto perLabel = std::llround(label.Value() / tick.Value());
+    const Step tick = TickStep(*label);
+    const auto perLabel = std::llround(label->Value() / tick.Value());
     const auto [first, last] = Multiples(*band, tick);
     for (double k = first; k <= last; ++k) {
         const double kHz = tick.Times(k);

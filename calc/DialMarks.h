@@ -15,7 +15,7 @@ struct PartsAnalysis;
 
 // kHz. `label` is the largest 1, 2 or 5 × 10ⁿ that gives at least 5 labelled marks within the
 // band; `tick` is a fifth of it (1 and 5) or a quarter (2). None for a band that is not a
-// rising finite one, or so narrow for its frequency that the steps cannot be counted.
+// rising finite one, or narrower than a millionth of its upper edge (no dial to read).
 struct DialSteps {
     double label = 0;
     double tick = 0;

@@ -264,7 +264,8 @@ namespace {
 // The frequencies of the analysis: NaN where there is no resonance, rather than a failure.
 double DialOrNaN(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double rotation)
 {
-    return TankResonance(inputs, C1, C2, CapacitanceAt(curve, rotation)).value_or(std::numeric_limits<double>::quiet_NaN());
+    return TankResonance(inputs, C1, C2, CapacitanceAt(curve, rotation))
+        .value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 std::optional<L1Room> RoomOf(double L1, const std::optional<Interval> &allowed)
@@ -274,20 +275,9 @@ std::optional<L1Room> RoomOf(double L1, const std::optional<Interval> &allowed)
     return L1Room{L1 / allowed->Min, allowed->Max / L1};
 }
 
-} // namespace
-
-const std::optional<StandardPair> &ChosenPair(const PartsAnalysis &analysis)
+PartsAnalysis Analysed(PartsAnalysis analysis, const PartsRequest &request, const MathErrorReporter &report)
 {
-    return analysis.fit == Fit::Cover ? analysis.cover : analysis.standard;
-}
-
-PartsAnalysis AnalyseParts(const TuningInputs &inputs, const PartsRequest &request, const MathErrorReporter &report)
-{
-    PartsAnalysis analysis;
-    analysis.inputs = inputs;
-    analysis.series = request.series;
-    analysis.fit = request.fit;
-    analysis.capacitor = request.capacitor.value_or(CurveOf(PlateLaw::Slc, inputs.CMin, inputs.CMax));
+    const TuningInputs &inputs = analysis.inputs;
     analysis.ideal = SolveTuningUnit(inputs, report);
     const TuningResult &ideal = analysis.ideal;
     analysis.C2Negative = !ideal.C4TooLarge && ideal.C2 < 0;
@@ -315,12 +305,42 @@ PartsAnalysis AnalyseParts(const TuningInputs &inputs, const PartsRequest &reque
             row.standard = DialOrNaN(inputs, analysis.capacitor, chosen->C1, chosen->C2, turned);
         analysis.dial.push_back(row);
     }
-    if (chosen)
+    if (chosen) {
+        analysis.trim = PlanTrim(inputs, chosen->C1, request.series, tolerance);
         analysis.marks = MarksOf(inputs, analysis.capacitor, chosen->C1, chosen->C2);
-    else if (physical)
+    } else if (physical) {
         analysis.marks = MarksOf(inputs, analysis.capacitor, ideal.C1, ideal.C2);
+    }
     return analysis;
 }
+
+} // namespace
+
+// Out of line: inlined, GCC takes the moved optional for uninitialized.
+PartsRequest::PartsRequest(Series series, std::optional<double> tolerancePercent, std::optional<PlateCurve> capacitor,
+                           Fit fit)
+    : series(series), tolerancePercent(tolerancePercent), capacitor(std::move(capacitor)), fit(fit)
+{
+}
+
+const std::optional<StandardPair> &ChosenPair(const PartsAnalysis &analysis)
+{
+    return analysis.fit == Fit::Cover ? analysis.cover : analysis.standard;
+}
+
+PartsAnalysis AnalyseParts(const TuningInputs &inputs, const PartsRequest &request, const MathErrorReporter &report)
+{
+    PartsAnalysis analysis;
+    analysis.inputs = inputs;
+    analysis.series = request.series;
+    analysis.fit = request.fit;
+    analysis.capacitor = request.capacitor.value_or(CurveOf(PlateLaw::Slc, inputs.CMin, inputs.CMax));
+    // A measured capacitor brings its own ends: the design is for them.
+    analysis.inputs.CMin = analysis.capacitor.CMin;
+    analysis.inputs.CMax = analysis.capacitor.CMax;
+    return Analysed(std::move(analysis), request, report);
+}
+
 
 std::string L1PlaceText(const PartsAnalysis &analysis, const std::function<std::string(double)> &ratio)
 {

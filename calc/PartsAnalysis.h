@@ -10,7 +10,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 // From the ideal C1 and C2 to parts a builder can buy. Units as everywhere: kHz, pF, µH.
@@ -37,7 +36,7 @@ Band BandOf(const TuningInputs &inputs, double C1, double C2);
 std::optional<Interval> AllowedL1(const TuningInputs &inputs);
 
 struct StandardPair {
-    Series series = Series::E12;
+    Series series = DefaultSeries;
     double C1 = 0; // pF, a series value
     double C2 = 0; // pF, a series value or 0 (no capacitor)
     Band band;
@@ -77,10 +76,7 @@ struct DialRow {
 // {series, tolerance} leaves the rest at their defaults without a warning.
 struct PartsRequest {
     PartsRequest(Series series = DefaultSeries, std::optional<double> tolerancePercent = std::nullopt,
-                 std::optional<PlateCurve> capacitor = std::nullopt, Fit fit = Fit::Nearest)
-        : series(series), tolerancePercent(tolerancePercent), capacitor(std::move(capacitor)), fit(fit)
-    {
-    }
+                 std::optional<PlateCurve> capacitor = std::nullopt, Fit fit = Fit::Nearest);
 
     Series series = DefaultSeries;
     std::optional<double> tolerancePercent; // default: the series' customary one
@@ -116,7 +112,8 @@ struct PartsAnalysis {
 // The chosen standard pair: the nearest or the covering one, as the analysis' fit says.
 const std::optional<StandardPair> &ChosenPair(const PartsAnalysis &analysis);
 
-// Solves, then analyses. Throws exactly what the solver throws, with the solver's calls of
+// Solves, then analyses, for the capacitor asked for: its ends become the inputs' CMin and CMax
+// (a measured capacitor's are those of the design). Throws exactly what the solver throws, with the solver's calls of
 // `report` and no more, and what CurveOf throws for the default capacitor (never: slc); past
 // the solver nothing fails. A standard pair whose tolerance corners leave the tank without
 // resonance is not offered.

@@ -321,6 +321,15 @@ void CheckAnalysis(const calc::PartsAnalysis &a, calc::Series series, const std:
         if ((inside && !positive) || (outside && positive))
             Violation("allowed L1 disagrees with the solver", detail);
     }
+    if (a.cover && !(a.cover->band.FreqMin <= in.FreqMin && a.cover->band.FreqMax >= in.FreqMax))
+        Violation("covering pair that does not cover the band", detail);
+    for (std::size_t i = 0; i < a.marks.size(); ++i) {
+        const calc::DialMark &mark = a.marks[i];
+        if (!(mark.rotation >= 0 && mark.rotation <= 1) || (i > 0 && !(a.marks[i - 1].kHz < mark.kHz)))
+            Violation("dial mark off the dial or out of order", detail);
+    }
+    if (a.trim && a.trim->C2Range && !(a.trim->C2Range->Min <= a.trim->C2 && a.trim->C2 <= a.trim->C2Range->Max))
+        Violation("trimmed C2 of the nominal C1 outside its range", detail);
     CheckLines(calc::PartsReportText(a), detail);
     const std::string json = calc::PartsReportJson(a);
     if (!JsonChecker(json).Valid())

@@ -54,7 +54,8 @@ TEST(DialSteps, LargestRoundStepWithFiveLabels)
     }
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    for (const Band band : {Band{600, 500}, Band{500, 500}, Band{nan, 600}, Band{500, inf}, Band{1e25, 1e25 + 1e10}})
+    for (const Band band : {Band{600, 500}, Band{500, 500}, Band{nan, 600}, Band{500, inf}, Band{1e25, 1e25 + 1e10},
+                            Band{1e-310, 2e-310}})
         EXPECT_FALSE(calc::DialStepsFor(band)) << band.FreqMin << " … " << band.FreqMax;
 }
 
@@ -114,4 +115,83 @@ TEST(DialMarks, NoScaleForPartsOneCannotBuy)
         EXPECT_FALSE(face.standard) << C4;
         EXPECT_TRUE(analysis.marks.empty()) << C4;
     }
+}
+
+namespace {
+
+struct LawDial {
+    calc::PlateLaw law;
+    double at25, at50, at75;       // kHz at 25, 50 and 75 % of the rotation
+    double r520, r550, r580;       // rotations of 520, 550 and 580 kHz
+};
+
+// 40-digit model: the pair 1000 / 330 pF of the worked example, C3 from each law's formula,
+// the frequencies from the tank, the rotations by bisection on the law.
+const LawDial LawDials[] = {
+    {calc::PlateLaw::Slc, 515.05002680800157577, 535.88955678032039032, 562.63617032256115635,
+     0.3148039888512919604, 0.64015592586832725797, 0.88126116529543063738},
+    {calc::PlateLaw::Slw, 525.63567594099367852, 554.29317206745383828, 580.42783067335699343,
+     0.20017398422428628324, 0.46218700284305258563, 0.74537703965969193121},
+    {calc::PlateLaw::Slf, 572.47961912753692104, 589.53878096905509665, 595.58915597889142646,
+     0.039777506039375819247, 0.12453182835989227983, 0.32639187156936322332},
+    {calc::PlateLaw::Log, 546.77393456517131654, 576.71619341813857318, 591.68797673221604327,
+     0.10161519777865754555, 0.27089551891153679231, 0.54088419100677576079},
+};
+
+} // namespace
+
+TEST(DialMarks, EachLawsFrequenciesAndRotations)
+{
+    for (const LawDial &c : LawDials) {
+        SCOPED_TRACE(calc::PlateLawKey(c.law));
+        const calc::PlateCurve curve = calc::CurveOf(c.law, Example.CMin, Example.CMax);
+        EXPECT_NEAR(calc::DialFrequency(Example, curve, 1000, 330, 0.25), c.at25, c.at25 * 1e-13);
+        EXPECT_NEAR(calc::DialFrequency(Example, curve, 1000, 330, 0.5), c.at50, c.at50 * 1e-13);
+        EXPECT_NEAR(calc::DialFrequency(Example, curve, 1000, 330, 0.75), c.at75, c.at75 * 1e-13);
+        EXPECT_NEAR(calc::RotationAt(Example, curve, 1000, 330, 520).value_or(-1), c.r520, 1e-12);
+        EXPECT_NEAR(calc::RotationAt(Example, curve, 1000, 330, 550).value_or(-1), c.r550, 1e-12);
+        EXPECT_NEAR(calc::RotationAt(Example, curve, 1000, 330, 580).value_or(-1), c.r580, 1e-12);
+
+        // The law changes where the marks fall, not which: 500 … 595 kHz on this pair's band.
+        const std::vector<calc::DialMark> marks = calc::MarksOf(Example, curve, 1000, 330);
+        ASSERT_EQ(marks.size(), 20u);
+        EXPECT_EQ(marks.front().kHz, 500);
+        EXPECT_EQ(marks.back().kHz, 595);
+        EXPECT_NEAR(marks[4].rotation, c.r520, 1e-12);
+        EXPECT_TRUE(marks[4].labelled);
+        for (std::size_t i = 1; i < marks.size(); ++i)
+            EXPECT_LT(marks[i - 1].rotation, marks[i].rotation) << marks[i].kHz;
+    }
+}
+
+// The closed form against the forward formula, over the whole travel of every law.
+TEST(DialMarks, RotationUndoesTheDial)
+{
+    const TuningInputs in{3500, 3800, 8, 150, 3, 100};
+    for (const calc::PlateLaw law : calc::AllPlateLaws()) {
+        const calc::PlateCurve curve = calc::CurveOf(law, in.CMin, in.CMax);
+        for (int step = 1; step < 100; ++step) {
+            const double rotation = step / 100.0;
+            const double kHz = calc::DialFrequency(in, curve, 3300, 560, rotation);
+            EXPECT_NEAR(calc::RotationAt(in, curve, 3300, 560, kHz).value_or(-1), rotation, 1e-9)
+                << calc::PlateLawKey(law) << " at " << kHz;
+        }
+    }
+}
+
+TEST(DialMarks, FaceDrawnWithTheAnalysisCapacitor)
+{
+    const calc::PlateCurve slf = calc::CurveOf(calc::PlateLaw::Slf, Example.CMin, Example.CMax);
+    const calc::PartsAnalysis analysis = calc::AnalyseParts(Example, {calc::Series::E12, std::nullopt, slf});
+    const calc::DialFace face = calc::DialFaceOf(analysis);
+    ASSERT_TRUE(face.ideal);
+    ASSERT_TRUE(face.standard);
+    EXPECT_EQ(face.standard->marks.size(), analysis.marks.size());
+    EXPECT_NEAR(face.standard->marks[4].rotation, LawDials[2].r520, 1e-12);
+    EXPECT_NEAR(face.standard->band.FreqMin, 498.3190458125727980091973492595091624624, 1e-10);
+    // 500 kHz is on the standard pair's dial, 600 kHz beyond its end.
+    EXPECT_TRUE(face.standard->lowerEdge);
+    EXPECT_FALSE(face.standard->upperEdge);
+    EXPECT_NEAR(face.ideal->lowerEdge.value_or(-1), 0, 1e-12);
+    EXPECT_NEAR(face.ideal->upperEdge.value_or(-1), 1, 1e-12);
 }

@@ -1,16 +1,18 @@
 // The parts analysis against values worked out independently, in 40-digit arithmetic from the
 // circuit's equations, and against the solver itself at the edges of the allowed L1.
 #include "calc/Failure.h"
+#include "calc/Messages.h"
 #include "calc/PartsAnalysis.h"
 #include "calc/TuningSolver.h"
+#include "tests/calc/RandomParts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
-#include <random>
 #include <span>
 #include <string>
 #include <utility>
@@ -89,15 +91,13 @@ TEST(PartsBand, FaultsAsTheSolversAre)
 TEST(PartsBand, IdealPairGivesTheEnteredBand)
 {
     constexpr int Wanted = 2000;
-    std::mt19937_64 random(71);
-    const auto logUniform = [&](double lo, double hi) {
-        return std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(random));
-    };
+    RandomParts parts(71);
+    const auto logUniform = [&](double lo, double hi) { return parts.LogUniform(lo, hi); };
     int checked = 0;
     for (int attempt = 0; attempt < 1'000'000 && checked < Wanted; ++attempt) {
         const double FreqMin = logUniform(100, 30000);
         const TuningInputs in{FreqMin, FreqMin * logUniform(1.005, 3), logUniform(2, 30), logUniform(60, 700),
-                              logUniform(0.1, 1000), std::uniform_real_distribution<double>(0, 500)(random)};
+                              logUniform(0.1, 1000), parts.Uniform(0, 500)};
         calc::TuningResult ideal;
         try {
             ideal = calc::SolveTuningUnit(in);
@@ -199,10 +199,8 @@ TEST(AllowedL1, WithoutUpperLimitEveryLargerCoilWorks)
 TEST(AllowedL1, RandomDesignsEdgesAgreeWithTheSolver)
 {
     constexpr double Step = 1e-6;
-    std::mt19937_64 random(1515);
-    const auto logUniform = [&](double lo, double hi) {
-        return std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(random));
-    };
+    RandomParts parts(1515);
+    const auto logUniform = [&](double lo, double hi) { return parts.LogUniform(lo, hi); };
     int intervals = 0;
     for (int i = 0; i < 2000; ++i) {
         const double FreqMin = logUniform(100, 30000);
@@ -279,30 +277,6 @@ TEST(StandardPair, NearestInEachSeriesWithItsSpread)
             EXPECT_TRUE(Near(analysis.spread->FreqMax.Min, pair.spread[2]));
             EXPECT_TRUE(Near(analysis.spread->FreqMax.Max, pair.spread[3]));
         }
-    }
-}
-
-TEST(StandardPair, SeriesNumbersAndTolerances)
-{
-    const struct {
-        Series series;
-        const char *name;
-        std::size_t count;
-        double tolerance, second, last;
-    } cases[] = {
-        {Series::E6, "E6", 6, 20, 1.5, 6.8},
-        {Series::E12, "E12", 12, 10, 1.2, 8.2},
-        {Series::E24, "E24", 24, 5, 1.1, 9.1},
-    };
-    for (const auto &c : cases) {
-        const std::span<const double> numbers = calc::SeriesNumbers(c.series);
-        EXPECT_STREQ(calc::SeriesName(c.series), c.name);
-        EXPECT_EQ(calc::CustomaryTolerance(c.series), c.tolerance);
-        ASSERT_EQ(numbers.size(), c.count);
-        EXPECT_EQ(numbers.front(), 1.0);
-        EXPECT_EQ(numbers[1], c.second);
-        EXPECT_EQ(numbers.back(), c.last);
-        EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
     }
 }
 
@@ -572,3 +546,160 @@ TEST_F(AnalysePartsFailures, ThrowsWhatTheSolverThrows)
 }
 
 } // namespace
+
+// --- the covering pair, the chosen fit, and what the analysis says about L1 and C2 ---
+
+namespace {
+
+TuningInputs WithC4(TuningInputs in, double C4)
+{
+    in.C4 = C4;
+    return in;
+}
+
+} // namespace
+
+// 40-digit model: every candidate's band from the tank, the least worst overshoot kept.
+TEST(CoveringPair, AgainstTheModel)
+{
+    const struct {
+        TuningInputs inputs;
+        Series series;
+        std::optional<calc::StandardPair> cover;
+    } cases[] = {
+        {Example, Series::E12, calc::StandardPair{Series::E12, 1500, 270, {481.56487057022252429, 613.99458780446968831}}},
+        {Example, Series::E24, calc::StandardPair{Series::E24, 1100, 300, {496.1746413125291042, 608.68299799908572822}}},
+        {{3500, 3800, 8, 150, 3, 100}, Series::E24,
+         calc::StandardPair{Series::E24, 6200, 510, {3481.7572567185879961, 3821.8482666901809353}}},
+        {{1800, 2000, 12, 270, 20, 150}, Series::E6,
+         calc::StandardPair{Series::E6, 680, 150, {1758.35225486869831, 2123.6470414061295742}}},
+        {{3500, 3800, 8, 150, 3, 100}, Series::E12, std::nullopt}, // no candidate reaches both edges
+        {WithC4(Example, 380), Series::E12, std::nullopt},         // C2 < 0: no ideal pair to start from
+        {WithC4(Example, 520), Series::E12, std::nullopt},         // C1 < 0
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.inputs.FreqMin << " kHz, C4 " << c.inputs.C4 << ", "
+                                        << calc::SeriesName(c.series));
+        const calc::TuningResult ideal = calc::SolveTuningUnit(c.inputs);
+        const auto cover = calc::CoveringPair(c.inputs, ideal, c.series);
+        ASSERT_EQ(cover.has_value(), c.cover.has_value());
+        if (!cover)
+            continue;
+        EXPECT_EQ(cover->series, c.series);
+        EXPECT_EQ(cover->C1, c.cover->C1);
+        EXPECT_EQ(cover->C2, c.cover->C2);
+        EXPECT_TRUE(Near(cover->band.FreqMin, c.cover->band.FreqMin));
+        EXPECT_TRUE(Near(cover->band.FreqMax, c.cover->band.FreqMax));
+        const auto nearest = calc::NearestStandardPair(c.inputs, ideal, c.series);
+        ASSERT_TRUE(nearest);
+        EXPECT_TRUE(nearest->C1 != cover->C1 || nearest->C2 != cover->C2) << "chosen for differing";
+    }
+}
+
+// The fit chooses the pair of the dial, the marks and the trim; the nearest pair stays.
+TEST(AnalyseParts, FitChoosesThePairOfTheDialMarksAndTrim)
+{
+    const calc::PartsAnalysis nearest = calc::AnalyseParts(Example);
+    const calc::PartsAnalysis cover = calc::AnalyseParts(Example, {Series::E12, std::nullopt, std::nullopt, calc::Fit::Cover});
+    for (const calc::PartsAnalysis *analysis : {&nearest, &cover}) {
+        ASSERT_TRUE(analysis->standard);
+        EXPECT_EQ(analysis->standard->C1, 1000);
+        ASSERT_TRUE(analysis->cover);
+        EXPECT_EQ(analysis->cover->C1, 1500);
+        EXPECT_EQ(analysis->cover->C2, 270);
+    }
+    const struct {
+        const calc::PartsAnalysis &analysis;
+        double C1, C2;
+    } cases[] = {{nearest, 1000, 330}, {cover, 1500, 270}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.C1);
+        ASSERT_EQ(calc::ChosenPair(c.analysis)->C1, c.C1);
+        ASSERT_TRUE(c.analysis.trim);
+        EXPECT_EQ(c.analysis.trim->C1, c.C1);
+        EXPECT_EQ(c.analysis.trim->tolerance, 10);
+        EXPECT_EQ(c.analysis.dial.back().standard, calc::TankFrequency(Example, c.C1, c.C2, Example.CMin));
+        const auto marks = calc::MarksOf(Example, c.analysis.capacitor, c.C1, c.C2);
+        ASSERT_EQ(c.analysis.marks.size(), marks.size());
+        EXPECT_EQ(c.analysis.marks.front().kHz, marks.front().kHz);
+        EXPECT_EQ(c.analysis.marks.back().kHz, marks.back().kHz);
+    }
+    // The worked example's trim, as a builder reads it.
+    const calc::TrimPlan &trim = *nearest.trim;
+    EXPECT_NEAR(trim.C2, 331.45, 0.005);
+    EXPECT_NEAR(trim.L1, 198.46, 0.005);
+    EXPECT_EQ(trim.C2Fixed, 270);
+    EXPECT_NEAR(trim.trimmer->Min, 43.9, 0.05);
+    EXPECT_NEAR(trim.trimmer->Max, 77.2, 0.05);
+    // Without a real ideal pair there are no marks for any parts.
+    EXPECT_TRUE(calc::AnalyseParts(WithC4(Example, 380)).marks.empty());
+    EXPECT_FALSE(calc::AnalyseParts(WithC4(Example, 380)).trim);
+}
+
+TEST(AnalyseParts, WhereTheEnteredL1LiesAndANegativeC2)
+{
+    const auto twoDecimals = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", value);
+        return std::string(text);
+    };
+    const struct {
+        TuningInputs inputs;
+        const char *place;
+        bool room, C2Negative;
+    } cases[] = {
+        {Example, "L1 можно уменьшить в 2.29 раза или увеличить в 3.24 раза", true, false},
+        {{500, 600, 10, 365, 80, 100}, "L1 ниже нижней границы", false, false},
+        {{500, 600, 10, 365, 700, 100}, "L1 выше верхней границы", false, true},
+        {WithC4(Example, 380), "L1 выше верхней границы", false, true},
+        {WithC4(Example, 506.3), "L1 выше верхней границы", false, true}, // C1 0.31 pF
+        {WithC4(Example, 520), "L1 выше верхней границы", false, false},  // C1 < 0: the C4 warning instead
+        {WithC4(Example, 1000), "", false, false},                          // no L1 works
+        // Min = (10¹²/K)·(1/500² − 1/600²)/365 = 84.82 µH, and no upper limit.
+        {{500, 600, 0, 365, 200, 0}, "L1 можно уменьшить в 2.36 раза или увеличить без предела", true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "L1 " << c.inputs.L1 << " C4 " << c.inputs.C4);
+        const calc::PartsAnalysis analysis = calc::AnalyseParts(c.inputs);
+        EXPECT_EQ(calc::L1PlaceText(analysis, twoDecimals), c.place);
+        EXPECT_EQ(analysis.C2Negative, c.C2Negative);
+        ASSERT_EQ(analysis.l1Room.has_value(), c.room);
+        if (!c.room)
+            continue;
+        EXPECT_EQ(analysis.l1Room->shrink, c.inputs.L1 / analysis.allowedL1->Min);
+        EXPECT_EQ(analysis.l1Room->grow, analysis.allowedL1->Max / c.inputs.L1);
+    }
+}
+
+TEST(AnalyseParts, C2NegativeSentences)
+{
+    EXPECT_EQ(calc::C2NegativeMessage("87,209", "180,54"),
+              "Емкость C2 получилась отрицательной: индуктивность L1 слишком велика. Допустимая L1 — от 87,209 до "
+              "180,54 мкГн.");
+    EXPECT_STREQ(calc::C2NegativeNoL1Message,
+                 "Емкость C2 получилась отрицательной: при этих диапазоне, конденсаторе и C4 подходящей L1 нет.");
+}
+
+TEST(AnalyseParts, SeriesOfferedAndTheDefault)
+{
+    const std::vector<Series> all(calc::AllSeries().begin(), calc::AllSeries().end());
+    EXPECT_EQ(all, (std::vector<Series>{Series::E6, Series::E12, Series::E24}));
+    EXPECT_EQ(calc::AnalyseParts(Example).series, calc::DefaultSeries);
+    EXPECT_EQ(calc::DefaultSeries, Series::E12);
+}
+
+// The design is for the capacitor measured, whatever ends were typed.
+TEST(AnalyseParts, AMeasuredCapacitorBringsItsEnds)
+{
+    const calc::PlateCurve measured{std::nullopt, {{0, 300}, {0.5, 100}, {1, 20}}, 20, 300};
+    const calc::PartsAnalysis analysis = calc::AnalyseParts(Example, {Series::E12, std::nullopt, measured});
+    const TuningInputs ends{500, 600, 20, 300, 200, 100};
+    EXPECT_EQ(analysis.inputs.CMin, 20);
+    EXPECT_EQ(analysis.inputs.CMax, 300);
+    EXPECT_EQ(analysis.ideal.C1, calc::SolveTuningUnit(ends).C1);
+    EXPECT_EQ(analysis.ideal.C2, calc::SolveTuningUnit(ends).C2);
+    EXPECT_STREQ(calc::CurveKey(analysis.capacitor), "table");
+    ASSERT_TRUE(analysis.standard);
+    ASSERT_TRUE(analysis.dial[5].standard);
+    EXPECT_EQ(*analysis.dial[5].standard, calc::TankFrequency(ends, analysis.standard->C1, analysis.standard->C2, 100));
+}

@@ -2,13 +2,13 @@
 // branch C1 — (C2 ∥ C3) must resonate at the band edges at the ends of C3's travel.
 #include "calc/Failure.h"
 #include "calc/TuningSolver.h"
+#include "tests/calc/RandomParts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <random>
 #include <sstream>
 
 namespace {
@@ -34,11 +34,9 @@ TEST(TuningPhysics, TankResonatesAtTheBandEdges)
     constexpr int MaxAttempts = 2'000'000;
     constexpr Real Tolerance = 1e-9L;
 
-    std::mt19937_64 random(20240611);
-    const auto logUniform = [&](double lo, double hi) {
-        return std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(random));
-    };
-    const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    RandomParts parts(20240611);
+    const auto logUniform = [&](double lo, double hi) { return parts.LogUniform(lo, hi); };
+    const auto uniform = [&](double lo, double hi) { return parts.Uniform(lo, hi); };
 
     int solved = 0;
     Real worst = 0;
