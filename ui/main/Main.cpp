@@ -31,7 +31,10 @@ constexpr Qt::WindowFlags TitleBar = Qt::Window | Qt::CustomizeWindowHint | Qt::
                                      | Qt::WindowCloseButtonHint;
 constexpr const char *PartsMenuItem = "Подбор деталей…";
 
-double ValueOf(const RejectedText &confirmed) { return calc::TextToValue(confirmed.text.toStdString(), confirmed.separator); }
+double ValueOf(const RejectedText &confirmed)
+{
+    return calc::TextToValue(confirmed.text.toStdString(), confirmed.separator);
+}
 
 // A C2 below zero is no part one can fit: the message says which coils would give one.
 QString C2NegativeMessage(const calc::TuningInputs &inputs)
