@@ -19,7 +19,7 @@
 namespace {
 
 constexpr Qt::WindowFlags TitleBarButtons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-constexpr int Digits = 5;         // of frequencies and inductances
+constexpr int Digits = 5;         // of frequencies
 constexpr const char *Absent = "—";
 constexpr const char *BelowInterval = "ниже нижней границы";
 constexpr const char *AboveInterval = "выше верхней границы";
@@ -153,7 +153,7 @@ void TFormParts::ShowAllowedL1()
         return;
     }
     const calc::Interval &allowed = *analysis.allowedL1;
-    Show(ui.PartsLabelAllowedL1, RangeOf(allowed));
+    Show(ui.PartsLabelAllowedL1, ShownRange(ShownInductance(allowed.Min), ShownInductance(allowed.Max)));
     const double L1 = analysis.inputs.L1;
     if (L1 < allowed.Min)
         Show(ui.PartsLabelL1Place, QString::fromUtf8(BelowInterval));
