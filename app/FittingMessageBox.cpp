@@ -13,51 +13,15 @@
 
 namespace {
 
-constexpr QChar Ellipsis = u'…';
-constexpr QChar ZeroWidthSpace = u'\u200B';
-constexpr qsizetype LongestUnbrokenRun = 32;
-
 // A box is laid out in time proportional to its text, so at most this much of a long text is
 // shown: some thirty lines of a box at its widest.
 constexpr qsizetype MostCharactersShown = 4000;
 
-// A cut between the halves of a surrogate pair would leave half a character on each side.
-qsizetype AvoidSplitPair(const QString &text, qsizetype at)
-{
-    return at > 0 && at < text.size() && text[at].isLowSurrogate() ? at - 1 : at;
-}
-
-// Qt wraps a box's text only between words, and clips a longer word at the box's edge:
-// a long run without a space gets an invisible break opportunity every few characters.
-QString WithBreakOpportunities(const QString &text)
-{
-    QString broken;
-    broken.reserve(text.size() + text.size() / LongestUnbrokenRun + 1);
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > LongestUnbrokenRun && !c.isLowSurrogate()) {
-            broken += ZeroWidthSpace;
-            run = 1;
-        }
-        broken += c;
-    }
-    return broken;
-}
-
 } // namespace
 
-QString ElideMiddle(const QString &text, qsizetype kept)
-{
-    if (text.size() <= kept)
-        return text;
-    const qsizetype headEnd = AvoidSplitPair(text, (kept + 1) / 2);
-    const qsizetype tailBegin = AvoidSplitPair(text, text.size() - kept / 2);
-    return text.left(headEnd) + Ellipsis + text.mid(tailBegin);
-}
-
-FittingMessageBox::FittingMessageBox(Icon icon, const QString &title, const QString &text, QWidget *parent)
-    : QMessageBox(icon, title, QString(), NoButton, parent), whole(text)
+FittingMessageBox::FittingMessageBox(Icon icon, const QString &title, const QString &text, QWidget *parent,
+                                     std::optional<TextSpan> userText)
+    : QMessageBox(icon, title, QString(), NoButton, parent), whole(text), userText(userText)
 {
     // Texts may come from what the user typed or pasted: never let them render as markup.
     setTextFormat(Qt::PlainText);
@@ -103,7 +67,7 @@ bool FittingMessageBox::FitsScreen() const
     return height + frame.top() + frame.bottom() <= screen()->availableGeometry().height();
 }
 
-void FittingMessageBox::ShowElided(qsizetype kept) { setText(WithBreakOpportunities(ElideMiddle(whole, kept))); }
+void FittingMessageBox::ShowElided(qsizetype kept) { setText(ShownText(whole, userText, kept)); }
 
 // Ctrl+C copies the whole text, however much of it the box shows.
 void FittingMessageBox::keyPressEvent(QKeyEvent *event)

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "app/ShownText.h"
+
 #include <QMessageBox>
 
-// A text longer than `kept` characters as its beginning and its end with "…" between, so
-// that a long one still makes a box of bounded size.
-QString ElideMiddle(const QString &text, qsizetype kept);
+#include <optional>
 
 // A message box that always fits on its screen with its buttons visible: a text too long
-// for that shows its beginning and its end with an ellipsis between. Ctrl+C still copies
-// the whole text.
+// for that shows its beginning and its end with an ellipsis between. The user's part of the
+// text, where there is one, is shown apart from the program's sentence (see ShownText).
+// Ctrl+C still copies the whole text, exactly.
 class FittingMessageBox : public QMessageBox {
 public:
-    FittingMessageBox(Icon icon, const QString &title, const QString &text, QWidget *parent);
+    FittingMessageBox(Icon icon, const QString &title, const QString &text, QWidget *parent,
+                      std::optional<TextSpan> userText = std::nullopt);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -24,4 +26,5 @@ private:
 
     QString whole;
     QMargins frame; // the box's own, asked for as it shows
+    std::optional<TextSpan> userText;
 };

@@ -11,9 +11,10 @@ namespace {
 
 QString ExecutableFileName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
 
-void ShowBox(QMessageBox::Icon icon, const QString &title, const QString &text)
+void ShowBox(QMessageBox::Icon icon, const QString &title, const QString &text,
+             std::optional<TextSpan> userText = std::nullopt)
 {
-    FittingMessageBox box(icon, title, text, QApplication::activeWindow());
+    FittingMessageBox box(icon, title, text, QApplication::activeWindow(), userText);
     box.setWindowModality(Qt::ApplicationModal);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
@@ -51,10 +52,13 @@ QString WithFinalPeriod(const QString &message)
     return message;
 }
 
-// The period is decided on the message as it is, before a NUL is made visible.
+// The period is decided on the message as it is, before a NUL is made visible. A failure
+// quotes the text it could not take as the user gave it: the box keeps it apart from its sentence.
 void ReportError(const std::exception &failure)
 {
-    ShowBox(QMessageBox::Critical, ApplicationTitle(), WithVisibleNul(WithFinalPeriod(MessageOf(failure))));
+    const QString message = MessageOf(failure);
+    ShowBox(QMessageBox::Critical, ApplicationTitle(), WithVisibleNul(WithFinalPeriod(message)),
+            QuotedText(message));
 }
 
 void ShowInformation(const QString &text) { ShowBox(QMessageBox::NoIcon, ApplicationTitle(), text); }

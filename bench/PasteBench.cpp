@@ -7,6 +7,7 @@
 #include "ui/main/Main.h"
 #include "ui/WindowRegistry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -115,8 +116,8 @@ CalculatorFigures PasteIntoCalculator(const QString &text)
 {
     CalculatorFigures figures;
     QApplication::clipboard()->setText(text);
-    auto *lButton = Form_Main->findChild<QWidget *>("MainButtonL");
-    auto *clear = Form_Main->findChild<QWidget *>("MainButtonClear");
+    auto *lButton = Form_Main->findChild<QWidget *>(QStringLiteral("MainButtonL"));
+    auto *clear = Form_Main->findChild<QWidget *>(QStringLiteral("MainButtonClear"));
     Clock::time_point confirmed;
     OnModalShown([&](QWidget *dialog) {
         // After a confirmation the focus is back on OK: a click puts it in the field.

@@ -113,6 +113,9 @@ QStringList DialogTest::Show(const std::function<void()> &steps)
     QDialog *dialog = Dialog();
     WhenModalShown([dialog, steps](QWidget *modal) {
         EXPECT_EQ(modal, dialog);
+        // A person acts once the dialog has the keyboard; with a real X server that comes
+        // after it shows, and later still under load.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
         steps();
         if (dialog->isVisible()) {
             ADD_FAILURE() << "the dialog is still open";

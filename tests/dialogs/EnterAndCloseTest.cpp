@@ -63,7 +63,8 @@ TEST_P(EnterKey, OnTheButtonPressesItOnlyWithoutModifiersAsSpaceDoes)
         Qt::KeyboardModifiers modifiers;
     } confirming[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
 
-    for (const auto &[confirmKey, confirmModifiers] : confirming) {
+    // Not a structured binding: clang 14 lets no lambda capture one.
+    for (const auto &confirm : confirming) {
         const QStringList texts = Show([&] {
             if (Focused() != Ok()) { // the first showing; later ones come back to OK
                 for (const QString &value : values) {
@@ -79,9 +80,9 @@ TEST_P(EnterKey, OnTheButtonPressesItOnlyWithoutModifiersAsSpaceDoes)
                     PressWithText(Dialog(), key, text, modifiers | extra);
             }
             EXPECT_TRUE(Dialog()->isVisible());
-            Press(Dialog(), confirmKey, confirmModifiers);
+            Press(Dialog(), confirm.key, confirm.modifiers);
         });
-        EXPECT_EQ(texts, values) << "confirmed with key " << confirmKey;
+        EXPECT_EQ(texts, values) << "confirmed with key " << confirm.key;
     }
 }
 

@@ -11,7 +11,6 @@
 #include "calc/NumericField.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -43,24 +42,6 @@ void PartsWindowTest::TearDown()
     MainWindowTest::TearDown();
 }
 
-ModalStep PartsWindowTest::Retype(QWidget *dialog, QStringList values)
-{
-    return [dialog, values](QWidget *modal) {
-        EXPECT_EQ(modal, dialog) << "instead: " << modal->windowTitle().toStdString();
-        const QList<QLineEdit *> fields = modal->findChildren<QLineEdit *>();
-        ASSERT_EQ(fields.size(), values.size());
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            // A shown-again dialog has the focus where it was left: a click puts it in the field.
-            QTest::mouseClick(fields[i], Qt::LeftButton);
-            Press(modal, Qt::Key_Home);
-            Press(modal, Qt::Key_End, Qt::ShiftModifier);
-            Type(modal, values[i]);
-        }
-        Press(modal, Qt::Key_Return);
-        Press(modal, Qt::Key_Return);
-    };
-}
-
 void PartsWindowTest::Calculate(const QStringList &inputs)
 {
     Button("ButtonFreq")->setFocus();
@@ -70,7 +51,7 @@ void PartsWindowTest::Calculate(const QStringList &inputs)
     PressFocused({Retype(FormC4, {inputs[5]})});
     const calc::TuningResult result = calc::SolveTuningUnit(InputsOf(inputs));
     BoxSeen warning;
-    if (result.C4TooLarge)
+    if (result.C4TooLarge || result.C2 < 0)
         PressFocused({Acknowledge(&warning)});
     else
         PressFocused();

@@ -18,10 +18,8 @@ protected:
 
     void TearDown() override;
 
-    // Each value typed over its field's text, in the dialog's fields in order; Enter moves on
-    // from the last field to OK, another presses it.
-    static ModalStep Retype(QWidget *dialog, QStringList values);
-    // The inputs from the first button on and Run, acknowledging the warning when one comes.
+    // The inputs from the first button on and Run, acknowledging the message when one comes
+    // (a negative C1 or C2).
     static void Calculate(const QStringList &inputs);
     // The context menu as the way opens it; null when none showed.
     static QMenu *OpenMenu(MenuWay way);

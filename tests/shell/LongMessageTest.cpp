@@ -1,28 +1,36 @@
 // The error box with messages of any length and content: it fits its screen with OK visible,
-// shows a long message's beginning and end, copies the whole of it, and loses nothing at a NUL.
-#include "app/FittingMessageBox.h"
+// shows a long message's beginning and end, copies the whole of it, loses nothing at a NUL,
+// keeps its sentence left to right whatever the quoted text holds, and wraps and shows
+// decomposed text as readably as precomposed.
 #include "app/Guard.h"
 #include "app/Reporting.h"
+#include "app/ShownText.h"
 #include "calc/Failure.h"
+#include "calc/NumericField.h"
 #include "tests/support/ModalDriver.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace std::string_literals;
-
-constexpr QChar ZeroWidthSpace = u'\u200B';
 
 std::string Repeated(const std::string &piece, std::size_t times)
 {
@@ -33,8 +41,11 @@ std::string Repeated(const std::string &piece, std::size_t times)
 }
 
 struct BoxOnScreen {
-    QString shown; // as a person reads it: without the invisible break opportunities
+    QString shown; // as a person reads it
+    QString held;  // as the box holds it, with what it adds for layout
     QString copied;
+    QFont font;
+    int textHeight = 0;
     QRect frame;
     QRect available;
     QRect ok; // in screen coordinates
@@ -50,7 +61,12 @@ BoxOnScreen ReportedBox(const std::exception &failure)
     WhenModalShown([&seen](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         ASSERT_NE(box, nullptr);
-        seen.shown = box->text().remove(ZeroWidthSpace);
+        seen.held = box->text();
+        seen.shown = AsRead(seen.held);
+        if (const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            seen.font = label->font();
+            seen.textHeight = label->height();
+        }
         seen.frame = box->frameGeometry();
         seen.available = box->screen()->availableGeometry();
         seen.client = box->size();
@@ -71,6 +87,49 @@ BoxOnScreen ReportedBox(const std::exception &failure)
         throw std::runtime_error(failure.what());
     });
     return seen;
+}
+
+// The failure the conversion raises for a text, as confirming it in a field does.
+calc::Failure ConversionFailureOf(const QString &text)
+{
+    try {
+        calc::TextToValue(text.toStdString(), '.');
+    } catch (const calc::Failure &failure) {
+        return failure;
+    }
+    ADD_FAILURE() << "converted: " << text.toStdString();
+    return calc::Failure("");
+}
+
+QString WholeMessageOf(const calc::Failure &failure) { return QString::fromStdString(failure.Message()) + u'.'; }
+
+// Where the cursor stands before each character of a text, and after the last, when it is laid
+// out on one line as the box's label lays out plain text: the paragraph's direction taken
+// from the text itself.
+std::vector<qreal> CursorXs(const QString &text, const QFont &font)
+{
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setPlainText(text);
+    document.setTextWidth(1e6);
+    document.documentLayout()->documentSize();
+    const QTextLine line = document.firstBlock().layout()->lineAt(0);
+    std::vector<qreal> xs;
+    for (int position = 0; position <= text.size(); ++position)
+        xs.push_back(line.cursorToX(position));
+    return xs;
+}
+
+// The longest run of combining marks on one character.
+qsizetype MostMarksTogether(const QString &text)
+{
+    qsizetype most = 0;
+    qsizetype run = 0;
+    for (const char32_t c : text.toUcs4()) {
+        run = QChar::isMark(c) ? run + 1 : 0;
+        most = std::max(most, run);
+    }
+    return most;
 }
 
 } // namespace
@@ -166,4 +225,63 @@ TEST(ElideMiddle, KeepsBeginningAndEndWithoutCuttingACharacter)
     };
     for (const Case &c : cases)
         EXPECT_EQ(ElideMiddle(c.text, c.kept), c.shown) << c.text.toStdString() << " kept " << c.kept;
+}
+
+TEST(ErrorBox, KeepsItsSentenceLeftToRightWhateverTheQuotedTextHolds)
+{
+    const QString texts[] = {
+        QStringLiteral("12\u202Eabc"), // a right-to-left override, never ended
+        QStringLiteral("12\u202Babc"), // a right-to-left embedding, never ended
+        QStringLiteral("\u2067abc"),   // a right-to-left isolate, never closed
+        QStringLiteral("\u05E9\u05DC\u05D5\u05DD"),       // Hebrew
+        QStringLiteral("\u0645\u0631\u062D\u0628\u0627"), // Arabic
+        QStringLiteral("\u200F12"),    // a right-to-left mark first
+        QStringLiteral("abc"),
+    };
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const calc::Failure failure = ConversionFailureOf(text);
+        const BoxOnScreen box = ReportedBox(failure);
+        EXPECT_EQ(box.copied, WholeMessageOf(failure));
+        EXPECT_EQ(box.shown, WholeMessageOf(failure));
+
+        const std::vector<qreal> x = CursorXs(box.held, box.font);
+        const qsizetype closingQuote = box.held.lastIndexOf(u'\'');
+        ASSERT_GT(closingQuote, 0);
+        for (qsizetype at = closingQuote; at < box.held.size(); ++at)
+            EXPECT_LT(x[at], x[at + 1]) << "the sentence after the text runs right to left at " << at;
+        EXPECT_EQ(x[box.held.indexOf(u'\'')], *std::min_element(x.begin(), x.end())) << "the opening quote is not first";
+        EXPECT_EQ(x.back(), *std::max_element(x.begin(), x.end())) << "the final period is not last";
+    }
+}
+
+TEST(ErrorBox, WrapsDecomposedTextAsPrecomposedAndShowsAFewMarksOnEachCharacter)
+{
+    struct Case {
+        const char *what;
+        QString text;
+        bool wraps;
+    };
+    const Case cases[] = {
+        {"precomposed", QStringLiteral("\u00E9").repeated(300), true},
+        {"decomposed", QStringLiteral("e\u0301").repeated(300), true},
+        {"48 marks on each letter", (u'a' + QStringLiteral("\u0301\u0316\u0308").repeated(16)).repeated(60), true},
+        {"marks alone, on the opening quote", QStringLiteral("\u0301").repeated(500), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const calc::Failure failure = ConversionFailureOf(c.text);
+        const QString whole = WholeMessageOf(failure);
+        const BoxOnScreen box = ReportedBox(failure);
+        EXPECT_EQ(box.copied, whole);
+        EXPECT_TRUE(box.available.contains(box.frame));
+        if (c.wraps) {
+            EXPECT_GE(box.textHeight, 2 * box.lineSpacing) << "on one line";
+        }
+        EXPECT_LE(MostMarksTogether(box.held), MostMarksShown);
+        EXPECT_EQ(box.held.count(u'a'), whole.count(u'a')) << "a letter lost";
+        if (MostMarksTogether(whole) <= MostMarksShown) {
+            EXPECT_EQ(box.shown, whole);
+        }
+    }
 }

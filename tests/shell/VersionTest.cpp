@@ -1,8 +1,11 @@
+// The program reports the version the build was configured with, as tuner-calc does.
+#include "Version.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
-TEST(ApplicationVersion, IsTheReleaseNumber)
+TEST(ApplicationVersion, IsTheProjectsVersion)
 {
-    EXPECT_EQ(QApplication::applicationVersion().toStdString(), "1.0.0.0");
+    EXPECT_EQ(QApplication::applicationVersion().toStdString(), TunerVersion);
 }

@@ -9,20 +9,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-
-#include <utility>
 
 namespace {
 
 constexpr int WatchdogMs = 2000;
-
-// Modal windows answered so far: a dialog shown again after an answer is a new showing, not one
-// left unanswered, though it is the same widget. And the one being answered now, which may take
-// long under load (a huge paste), but is no unanswered window.
-int answeredModals = 0;
-QWidget *answering = nullptr;
 
 std::string Describe(QWidget *modal)
 {
@@ -33,6 +26,41 @@ std::string Describe(QWidget *modal)
 
 } // namespace
 
+// Counts every showing of a modal window and every key and click, as they happen. A test
+// answers a dialog and opens it again without the event loop running in between, where a look
+// at the screen sees no change; and QTest runs the event loop after each key it sends, while
+// the dialog that key answers may have taken seconds over it (a huge paste).
+class ModalActivity : public QObject {
+public:
+    ModalActivity() { QCoreApplication::instance()->installEventFilter(this); }
+
+    long Count() const { return count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            ++count;
+            break;
+        case QEvent::Show:
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()
+                && static_cast<QWidget *>(watched)->isModal())
+                ++count;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    long count = 0;
+};
+
 void WhenModalsShown(std::vector<ModalStep> steps)
 {
     if (steps.empty())
@@ -40,10 +68,7 @@ void WhenModalsShown(std::vector<ModalStep> steps)
     WhenModalShown([steps](QWidget *modal) mutable {
         const ModalStep step = steps.front();
         steps.erase(steps.begin());
-        QWidget *const outer = std::exchange(answering, modal);
         step(modal);
-        answering = outer;
-        ++answeredModals;
         WhenModalsShown(std::move(steps));
     });
 }
@@ -56,6 +81,24 @@ ModalStep FillIn(QWidget *dialog, QStringList values)
             Type(modal, value);
             Press(modal, Qt::Key_Return);
         }
+        Press(modal, Qt::Key_Return);
+    };
+}
+
+ModalStep Retype(QWidget *dialog, QStringList values)
+{
+    return [dialog, values](QWidget *modal) {
+        EXPECT_EQ(modal, dialog) << "instead: " << Describe(modal);
+        const QList<QLineEdit *> fields = modal->findChildren<QLineEdit *>();
+        ASSERT_EQ(fields.size(), values.size());
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            // A shown-again dialog has the focus where it was left: a click puts it in the field.
+            QTest::mouseClick(fields[i], Qt::LeftButton);
+            Press(modal, Qt::Key_Home);
+            Press(modal, Qt::Key_End, Qt::ShiftModifier);
+            Type(modal, values[i]);
+        }
+        Press(modal, Qt::Key_Return);
         Press(modal, Qt::Key_Return);
     };
 }
@@ -79,20 +122,24 @@ ModalStep CloseByTitleBar(QWidget *dialog)
 
 const QStringList MainWindowTest::TypicalInputs{"500", "600", "10", "365", "200", "100"};
 
+MainWindowTest::MainWindowTest() = default;
+MainWindowTest::~MainWindowTest() = default;
+
 void MainWindowTest::SetUp()
 {
     CreateWindows();
     ShowMainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form_Main));
+    activity = std::make_unique<ModalActivity>();
     watchdog.callOnTimeout([this] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal != answering && modal == modalSeen && answeredModals == answeredWhenSeen) {
+        if (modal && modal == modalSeen && activity->Count() == activitySeen) {
             ADD_FAILURE() << "nobody answered the " << Describe(modal);
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 dialog->reject();
         }
         modalSeen = modal;
-        answeredWhenSeen = answeredModals;
+        activitySeen = activity->Count();
     });
     WatchForUnansweredModals(true);
 }
@@ -109,6 +156,7 @@ void MainWindowTest::WatchForUnansweredModals(bool on)
 void MainWindowTest::TearDown()
 {
     watchdog.stop();
+    activity.reset();
     DestroyWindows();
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -26,15 +27,24 @@ void WhenModalsShown(std::vector<ModalStep> steps);
 // Types each value into the dialog followed by Enter; a last Enter presses its OK button.
 ModalStep FillIn(QWidget *dialog, QStringList values);
 
+// Each value typed over its field's text, in the dialog's fields in order, whatever has the
+// focus when it shows again; Enter moves on from the last field to OK, another presses it.
+ModalStep Retype(QWidget *dialog, QStringList values);
+
 // Records a message box, runs `whileShown` while it is still on screen, then presses its button.
 ModalStep Acknowledge(BoxSeen *seen, std::function<void()> whileShown = {});
 
 // The title-bar close box.
 ModalStep CloseByTitleBar(QWidget *dialog);
 
+class ModalActivity;
+
 // The program as a person starts it: all five windows, the main one shown and active.
 class MainWindowTest : public testing::Test {
 protected:
+    MainWindowTest();
+    ~MainWindowTest() override;
+
     void SetUp() override;
     void TearDown() override;
 
@@ -58,7 +68,9 @@ protected:
 
 private:
     // An unexpected modal window would block the test for good: close it and fail instead.
+    // Unanswered is a modal window seen at two ticks with no key, click or showing between.
     QTimer watchdog;
+    std::unique_ptr<ModalActivity> activity;
     QPointer<QWidget> modalSeen;
-    int answeredWhenSeen = 0;
+    long activitySeen = 0;
 };

@@ -62,6 +62,13 @@ void CloseByWindowManager(QWidget *window)
     QCoreApplication::sendEvent(window->window()->windowHandle(), &request);
 }
 
+QString AsRead(QString shown)
+{
+    for (const QChar invisible : {u'\u200B', u'\u200E', u'\u2068', u'\u2069'})
+        shown.remove(invisible);
+    return shown;
+}
+
 BoxSeen AcceptMessageBox(QWidget *modal)
 {
     BoxSeen seen;
@@ -71,7 +78,8 @@ BoxSeen AcceptMessageBox(QWidget *modal)
         return seen;
     }
     seen.title = box->windowTitle();
-    seen.text = box->text();
+    seen.shown = box->text();
+    seen.text = AsRead(seen.shown);
     seen.icon = box->icon();
     seen.plainText = box->textFormat() == Qt::PlainText;
     const auto buttons = box->buttons();

@@ -22,10 +22,15 @@ void PressWithText(QWidget *window, Qt::Key key, const QString &text, Qt::Keyboa
 // What the window system sends when a person uses the title bar's close box or Alt+F4.
 void CloseByWindowManager(QWidget *window);
 
+// A box's text as a person reads it: without the invisible break opportunities, direction
+// mark and isolate that the box adds.
+QString AsRead(QString shown);
+
 // The text, title, icon and buttons of a showing message box, then presses its only button.
 struct BoxSeen {
     QString title;
-    QString text;
+    QString text;  // as read
+    QString shown; // as the box holds it
     int icon = -1;
     bool plainText = false;
     QStringList buttons;

@@ -15,7 +15,9 @@ fail() {
 # The screen is 1024x768 pixels unless $2 gives another size. The display number is drawn
 # at random rather than the lowest free one: tests start and stop servers side by side, and
 # a server that is ending still holds its sockets when the next takes its number, which then
-# takes no connection at all.
+# takes no connection at all. The server does not reset when its last client leaves, as no
+# desktop's server does while its session runs: the program's start-up check is a client of
+# its own, and a connection made during the reset that follows it is dropped.
 start_x() {
   local fbdir=$1 size=${2:-1024x768} display attempt
   for attempt in 1 2 3 4 5 6 7 8; do
@@ -23,7 +25,7 @@ start_x() {
     [ ! -e "/tmp/.X$display-lock" ] || continue
     rm -f "$fbdir/displayfd"
     mkfifo "$fbdir/displayfd"
-    Xvfb ":$display" -displayfd 3 -screen 0 "${size}x24" -fbdir "$fbdir" -nolisten tcp \
+    Xvfb ":$display" -displayfd 3 -screen 0 "${size}x24" -fbdir "$fbdir" -nolisten tcp -noreset \
       3>"$fbdir/displayfd" 2>"$fbdir/xvfb.log" &
     XvfbPid=$!
     # A number taken meanwhile ends the server at once, and the read with it.

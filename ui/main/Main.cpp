@@ -1,4 +1,5 @@
 #include "ui/main/Main.h"
+#include "ui_Main.h"
 
 #include "app/Appearance.h"
 #include "app/Placement.h"
@@ -8,11 +9,14 @@
 #include "app/Guard.h"
 #include "ui/dialogs/L1.h"
 #include "ui/parts/Parts.h"
+#include "ui/parts/ShownNumber.h"
 #include "app/Reporting.h"
 #include "app/Session.h"
 #include "ui/main/RightAnchoredLabel.h"
 
+#include "calc/Messages.h"
 #include "calc/NumericField.h"
+#include "calc/PartsAnalysis.h"
 #include "calc/TuningSolver.h"
 
 #include <QContextMenuEvent>
@@ -26,29 +30,50 @@ constexpr QSize OuterSize{637, 379};
 constexpr Qt::WindowFlags TitleBar = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                      | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                                      | Qt::WindowCloseButtonHint;
-constexpr const char *C4TooLargeMessage = "Слишком большая величина С4";
 constexpr const char *PartsMenuItem = "Подбор деталей…";
 
-double ValueOf(const QString &text) { return calc::TextToValue(text.toStdString(), ProgramDecimalSeparator()); }
+double ValueOf(const RejectedText &confirmed)
+{
+    return calc::TextToValue(confirmed.text.toStdString(), confirmed.separator);
+}
+
+// A C2 below zero is no part one can fit: the message says which coils would give one.
+QString C2NegativeMessage(const calc::TuningInputs &inputs)
+{
+    const std::optional<calc::Interval> allowed = calc::AllowedL1(inputs);
+    if (!allowed)
+        return QString::fromUtf8(calc::C2NegativeNoL1Message);
+    return QString::fromStdString(calc::C2NegativeMessage(ShownInductance(allowed->Min).toStdString(),
+                                                          ShownInductance(allowed->Max).toStdString()));
+}
+
+// Converts a confirmed text into the store. Until it has converted, the input stands
+// rejected with that text; a conversion that fails leaves it so.
+void Confirm(double &value, std::optional<RejectedText> &rejected, const QString &text)
+{
+    rejected = RejectedText{text, ProgramDecimalSeparator()};
+    value = ValueOf(*rejected);
+    rejected.reset();
+}
 
 } // namespace
 
-TForm_Main::TForm_Main(QWidget *parent) : QWidget(parent)
+TForm_Main::TForm_Main(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm_Main>())
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     setWindowFlags(TitleBar);
     ApplyDesign(this);
     PlaceWindow(this, Position, OuterSize, FirstShowing::AtStart);
 
-    connect(ui.ButtonFreq, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonFreqClick));
-    connect(ui.ButtonClose, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonCloseClick));
-    connect(ui.ButtonCVar, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonCVarClick));
-    connect(ui.MainButtonL, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonLClick));
-    connect(ui.MainButtonC4, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonC4Click));
-    connect(ui.MainButtonRun, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonRunClick));
-    connect(ui.MainButtonClear, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonClearClick));
+    connect(ui->ButtonFreq, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonFreqClick));
+    connect(ui->ButtonClose, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonCloseClick));
+    connect(ui->ButtonCVar, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonCVarClick));
+    connect(ui->MainButtonL, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonLClick));
+    connect(ui->MainButtonC4, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonC4Click));
+    connect(ui->MainButtonRun, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonRunClick));
+    connect(ui->MainButtonClear, &QPushButton::clicked, this, Guarded(this, &TForm_Main::MainButtonClearClick));
 
-    ui.ButtonFreq->setFocus();
+    ui->ButtonFreq->setFocus();
 }
 
 TForm_Main::~TForm_Main() = default;
@@ -56,54 +81,59 @@ TForm_Main::~TForm_Main() = default;
 void TForm_Main::ButtonFreqClick()
 {
     const TextRange &range = FormFreq->GetRange();
-    SetRightAnchoredText(ui.LabelFreqMin, range.Min);
-    SetRightAnchoredText(ui.LabelFreqMax, range.Max);
-    TuningValues.FreqMin = ValueOf(range.Min);
-    TuningValues.FreqMax = ValueOf(range.Max);
-    ui.ButtonCVar->setFocus();
+    SetRightAnchoredText(ui->LabelFreqMin, range.Min);
+    SetRightAnchoredText(ui->LabelFreqMax, range.Max);
+    // The upper value is converted only after the lower one: until then it stands rejected too.
+    TuningValues.FreqMaxRejected = RejectedText{range.Max, ProgramDecimalSeparator()};
+    Confirm(TuningValues.FreqMin, TuningValues.FreqMinRejected, range.Min);
+    Confirm(TuningValues.FreqMax, TuningValues.FreqMaxRejected, range.Max);
+    ui->ButtonCVar->setFocus();
 }
 
 void TForm_Main::ButtonCVarClick()
 {
     const TextRange &range = CVar->GetRange();
-    SetRightAnchoredText(ui.LabelCVarMin, range.Min);
-    SetRightAnchoredText(ui.LabelCVarMax, range.Max);
-    TuningValues.CMin = ValueOf(range.Min);
-    TuningValues.CMax = ValueOf(range.Max);
-    ui.MainButtonL->setFocus();
+    SetRightAnchoredText(ui->LabelCVarMin, range.Min);
+    SetRightAnchoredText(ui->LabelCVarMax, range.Max);
+    TuningValues.CMaxRejected = RejectedText{range.Max, ProgramDecimalSeparator()};
+    Confirm(TuningValues.CMin, TuningValues.CMinRejected, range.Min);
+    Confirm(TuningValues.CMax, TuningValues.CMaxRejected, range.Max);
+    ui->MainButtonL->setFocus();
 }
 
 void TForm_Main::MainButtonLClick()
 {
     const QString text = FormL1->GetValue();
-    SetRightAnchoredText(ui.Main_LabelL1, text);
-    TuningValues.L1 = ValueOf(text);
-    ui.MainButtonC4->setFocus();
+    SetRightAnchoredText(ui->Main_LabelL1, text);
+    Confirm(TuningValues.L1, TuningValues.L1Rejected, text);
+    ui->MainButtonC4->setFocus();
 }
 
 void TForm_Main::MainButtonC4Click()
 {
     const QString text = FormC4->GetValue();
-    SetRightAnchoredText(ui.LabelC4, text);
-    TuningValues.C4 = ValueOf(text);
-    ui.MainButtonRun->setEnabled(true);
-    ui.MainButtonRun->setFocus();
+    SetRightAnchoredText(ui->LabelC4, text);
+    Confirm(TuningValues.C4, TuningValues.C4Rejected, text);
+    ui->MainButtonRun->setEnabled(true);
+    ui->MainButtonRun->setFocus();
 }
 
 // The solver converts to SI on its own copies: the store keeps the units of entry,
 // so a later calculation on the same inputs gives the same results.
 void TForm_Main::MainButtonRunClick()
 {
-    const calc::TuningResult result = calc::SolveTuningUnit(TuningValues.FreqMin, TuningValues.FreqMax,
-                                                            TuningValues.CMin, TuningValues.CMax,
-                                                            TuningValues.L1, TuningValues.C4, ShowMathError);
+    RepeatFirstRejection();
+    const calc::TuningResult result = calc::SolveTuningUnit(Inputs(), ShowMathError);
     TuningValues.C1 = result.C1;
     TuningValues.C2 = result.C2;
-    SetRightAnchoredText(ui.MainLabelC1, QString::number(result.C1Shown));
-    SetRightAnchoredText(ui.MainLabelC2, QString::number(result.C2Shown));
+    SetRightAnchoredText(ui->MainLabelC1, QString::number(result.C1Shown));
+    SetRightAnchoredText(ui->MainLabelC2, QString::number(result.C2Shown));
     KeepCompletedCalculation(result);
+    // A negative C1 is said first and alone: the C2 that goes with it means nothing.
     if (result.C4TooLarge)
-        ShowInformation(QString::fromUtf8(C4TooLargeMessage));
+        ShowInformation(QString::fromUtf8(calc::C4TooLargeMessage));
+    else if (result.C2 < 0)
+        ShowInformation(C2NegativeMessage(Inputs()));
     TuningValues.C1 = 0;
     TuningValues.C2 = 0;
     // Qt would pass the focus of a disabled button on to "Очистить", where a bounced Space
@@ -111,14 +141,25 @@ void TForm_Main::MainButtonRunClick()
     // it, not even once the window is activated again; Tab or Backtab lead back into the
     // tab order.
     setFocus(Qt::OtherFocusReason);
-    ui.MainButtonRun->setEnabled(false);
+    ui->MainButtonRun->setEnabled(false);
+}
+
+// Nothing is calculated from a value other than those the labels show: while an input stands
+// rejected, its conversion fails here once more, the first along the path, and ends the handler.
+void TForm_Main::RepeatFirstRejection() const
+{
+    for (const std::optional<RejectedText> *rejected :
+         {&TuningValues.FreqMinRejected, &TuningValues.FreqMaxRejected, &TuningValues.CMinRejected,
+          &TuningValues.CMaxRejected, &TuningValues.L1Rejected, &TuningValues.C4Rejected})
+        if (*rejected)
+            ValueOf(**rejected);
 }
 
 // Leaves Run's enabled state, the dialogs' warnings and the focus as they are.
 void TForm_Main::MainButtonClearClick()
 {
-    for (QLabel *label : {ui.LabelFreqMin, ui.LabelFreqMax, ui.LabelCVarMin, ui.LabelCVarMax, ui.Main_LabelL1,
-                          ui.LabelC4, ui.MainLabelC1, ui.MainLabelC2})
+    for (QLabel *label : {ui->LabelFreqMin, ui->LabelFreqMax, ui->LabelCVarMin, ui->LabelCVarMax, ui->Main_LabelL1,
+                          ui->LabelC4, ui->MainLabelC1, ui->MainLabelC2})
         SetRightAnchoredText(label, QString());
     TuningValues = TTuningValues{};
     PartsInputs.reset();
@@ -133,13 +174,18 @@ void TForm_Main::MainButtonClearClick()
 // The dialogs are hidden, so this is the last visible window: the program ends.
 void TForm_Main::ButtonCloseClick() { close(); }
 
+calc::TuningInputs TForm_Main::Inputs() const
+{
+    return {TuningValues.FreqMin, TuningValues.FreqMax, TuningValues.CMin,
+            TuningValues.CMax,    TuningValues.L1,      TuningValues.C4};
+}
+
 // Parts can be bought for C1 > 0 and C2 ≥ 0 only; an open parts window follows every
 // completed calculation all the same, and says why it has no parts for one. Its analysis
 // fails only where the solver does, and the solver has just succeeded.
 void TForm_Main::KeepCompletedCalculation(const calc::TuningResult &result)
 {
-    const calc::TuningInputs inputs{TuningValues.FreqMin, TuningValues.FreqMax, TuningValues.CMin,
-                                    TuningValues.CMax,    TuningValues.L1,      TuningValues.C4};
+    const calc::TuningInputs inputs = Inputs();
     PartsInputs.reset();
     if (result.C1 > 0 && result.C2 >= 0)
         PartsInputs = inputs;
@@ -185,9 +231,11 @@ void TForm_Main::ShowContextMenu(QPoint globalPosition, bool byKeyboard)
         MainPopupMenu->setActiveAction(parts);
 }
 
-// The item is enabled only while there are inputs to analyse.
+// The item is enabled only while there are inputs to analyse; they are not analysed while
+// the labels show a rejected text in place of one of them.
 void TForm_Main::MainMenuPartsClick()
 {
+    RepeatFirstRejection();
     if (!FormParts)
         FormParts = std::make_unique<TFormParts>();
     FormParts->ShowAnalysis(*PartsInputs);

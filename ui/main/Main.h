@@ -1,9 +1,8 @@
 #pragma once
 
-#include "ui_Main.h"
-
 #include "calc/TuningSolver.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -11,6 +10,17 @@
 
 class QMenu;
 class TFormParts;
+
+namespace Ui {
+class TForm_Main;
+}
+
+// A confirmed text that did not convert, with the separator it was read with: read so
+// again, it fails again in the same way.
+struct RejectedText {
+    QString text;
+    char separator = '.';
+};
 
 // The six inputs in their units of entry (kHz, pF, µH), and the last results in pF.
 struct TTuningValues {
@@ -22,6 +32,14 @@ struct TTuningValues {
     double C4 = 0;
     double C1 = 0;
     double C2 = 0;
+    // The inputs whose last confirmation did not convert: each keeps its value from before,
+    // which its label no longer shows, so nothing is calculated from it.
+    std::optional<RejectedText> FreqMinRejected;
+    std::optional<RejectedText> FreqMaxRejected;
+    std::optional<RejectedText> CMinRejected;
+    std::optional<RejectedText> CMaxRejected;
+    std::optional<RejectedText> L1Rejected;
+    std::optional<RejectedText> C4Rejected;
 };
 
 // The main window: schematic, the four input buttons with their values, Run, Clear, Close.
@@ -46,10 +64,13 @@ private:
     void ButtonCloseClick();
     void MainMenuPartsClick();
 
+    void RepeatFirstRejection() const;
+    calc::TuningInputs Inputs() const;
     void KeepCompletedCalculation(const calc::TuningResult &result);
     void ShowContextMenu(QPoint globalPosition, bool byKeyboard);
 
-    Ui::TForm_Main ui;
+    // The design's generated class stays with this unit: the rest of the program sees the window only.
+    std::unique_ptr<Ui::TForm_Main> ui;
     TTuningValues TuningValues;
     // The inputs of the last completed calculation, while its C1 and C2 are parts one can buy.
     std::optional<calc::TuningInputs> PartsInputs;

@@ -1,4 +1,4 @@
-#include "tests/soak/RandomUse.h"
+#include "tests/main/RandomUse.h"
 
 #include "ui/dialogs/C4.h"
 #include "ui/main/Main.h"

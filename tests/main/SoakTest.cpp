@@ -1,7 +1,7 @@
 // Nothing a person types, clicks or pastes breaks the program: it keeps answering, keeps its
 // windows, and still calculates afterwards.
 #include "tests/support/MainWindowFixture.h"
-#include "tests/soak/RandomUse.h"
+#include "tests/main/RandomUse.h"
 
 #include "ui/dialogs/C4.h"
 #include "ui/dialogs/Capa.h"
@@ -163,8 +163,7 @@ TEST_F(SoakTest, HugePasteEndsInTheConversionFailure)
     // Compared whole, but not printed whole. The box shows the beginning and the end of a
     // message too long for the screen; Ctrl+C copies all of it.
     const QString expected = "'" + pasted + "' is not a valid floating point value.";
-    // (Invisible zero-width spaces let the box wrap a long word.)
-    const QString shown = QString(error.text).remove(QChar(0x200B));
+    const QString &shown = error.text;
     const qsizetype ellipsis = shown.indexOf(u'…');
     ASSERT_GT(ellipsis, 0) << shown.size() << " characters shown of " << expected.size();
     EXPECT_TRUE(expected.startsWith(shown.left(ellipsis)));

@@ -90,8 +90,7 @@ protected:
         ASSERT_EQ(Focused(), Button(button));
     }
 
-    // Opens the L1 dialog, pastes the clipboard into its field and confirms; returns the box
-    // as a person reads it (without the invisible break opportunities of a long word).
+    // Opens the L1 dialog, pastes the clipboard into its field and confirms; returns the box.
     static BoxSeen PasteIntoL1AndConfirm(Clock::duration *untilTheBox = nullptr)
     {
         TabTo("MainButtonL");
@@ -110,7 +109,6 @@ protected:
                               *untilTheBox = Clock::now() - *confirmed;
                           seen = AcceptMessageBox(modal);
                       }});
-        seen.text.remove(QChar(0x200B));
         return seen;
     }
 
