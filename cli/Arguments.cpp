@@ -68,19 +68,17 @@ std::vector<std::string> KeysOf(std::span<const Choice<Value>> choices)
     return keys;
 }
 
+// Stores the value the key stands for; a key of none says what is unknown and which keys there are.
 template <class Value>
-std::optional<Value> Chosen(std::span<const Choice<Value>> choices, std::string_view key)
+std::string Choose(Value &into, std::span<const Choice<Value>> choices, std::string_view key,
+                   std::string_view unknown)
 {
     for (const Choice<Value> &choice : choices)
-        if (choice.key == key)
-            return choice.value;
-    return std::nullopt;
-}
-
-template <class Value>
-std::string Unknown(std::string_view what, std::string_view given, std::span<const Choice<Value>> choices)
-{
-    return std::string(what) + " " + Quoted(given) + ", есть " + Enumeration(KeysOf(choices));
+        if (choice.key == key) {
+            into = choice.value;
+            return std::string();
+        }
+    return std::string(unknown) + " " + Quoted(key) + ", есть " + Enumeration(KeysOf(choices));
 }
 
 std::vector<Choice<calc::Series>> SeriesChoices()
@@ -184,12 +182,7 @@ const std::vector<Option> &Options()
             {"--series", "", 1, Placeholder<calc::Series>(series),
              std::string("ряд стандартных значений, по умолчанию ") + calc::SeriesName(calc::DefaultSeries),
              [](Arguments &a, std::span<const std::string_view> v) {
-                 const std::vector<Choice<calc::Series>> choices = SeriesChoices();
-                 const std::optional<calc::Series> chosen = Chosen<calc::Series>(choices, v[0]);
-                 if (!chosen)
-                     return Unknown<calc::Series>("неизвестный ряд", v[0], choices);
-                 a.series = *chosen;
-                 return std::string();
+                 return Choose<calc::Series>(a.series, SeriesChoices(), v[0], "неизвестный ряд");
              },
              false, ""},
             {"--tolerance", "", 1, "PERCENT", ToleranceHelp(),
@@ -201,22 +194,13 @@ const std::vector<Option> &Options()
             {"--plates", "", 1, Placeholder<calc::PlateLaw>(plates),
              ChoiceHelp<calc::PlateLaw>("закон пластин переменного конденсатора", plates),
              [](Arguments &a, std::span<const std::string_view> v) {
-                 const std::vector<Choice<calc::PlateLaw>> choices = PlateChoices();
-                 const std::optional<calc::PlateLaw> chosen = Chosen<calc::PlateLaw>(choices, v[0]);
-                 if (!chosen)
-                     return Unknown<calc::PlateLaw>("неизвестный закон пластин", v[0], choices);
-                 a.plates = *chosen;
-                 return std::string();
+                 return Choose<calc::PlateLaw>(a.plates, PlateChoices(), v[0], "неизвестный закон пластин");
              },
              false, ""},
             {"--fit", "", 1, Placeholder<calc::Fit>(FitChoices),
              ChoiceHelp<calc::Fit>("пара стандартных конденсаторов для шкалы и подстройки", FitChoices),
              [](Arguments &a, std::span<const std::string_view> v) {
-                 const std::optional<calc::Fit> chosen = Chosen<calc::Fit>(FitChoices, v[0]);
-                 if (!chosen)
-                     return Unknown<calc::Fit>("неизвестный подбор пары", v[0], FitChoices);
-                 a.fit = *chosen;
-                 return std::string();
+                 return Choose<calc::Fit>(a.fit, FitChoices, v[0], "неизвестный подбор пары");
              },
              false, ""},
             {"--json", "", 0, "", "результат одним объектом JSON",
@@ -236,11 +220,7 @@ const std::vector<Option> &Options()
             {"--dial-shape", "", 1, Placeholder<calc::DialShape>(ShapeChoices),
              ChoiceHelp<calc::DialShape>("шкала", ShapeChoices),
              [](Arguments &a, std::span<const std::string_view> v) {
-                 const std::optional<calc::DialShape> chosen = Chosen<calc::DialShape>(ShapeChoices, v[0]);
-                 if (!chosen)
-                     return Unknown<calc::DialShape>("неизвестная форма шкалы", v[0], ShapeChoices);
-                 a.dialShape = *chosen;
-                 return std::string();
+                 return Choose<calc::DialShape>(a.dialShape, ShapeChoices, v[0], "неизвестная форма шкалы");
              },
              false, ""},
             {"--dial-size", "", 1, "MM",
@@ -263,12 +243,8 @@ const std::vector<Option> &Options()
             {"--dial-direction", "", 1, Placeholder<calc::DialDirection>(DirectionChoices),
              ChoiceHelp<calc::DialDirection>("частота на круглой шкале растет", DirectionChoices),
              [](Arguments &a, std::span<const std::string_view> v) {
-                 const std::optional<calc::DialDirection> chosen =
-                     Chosen<calc::DialDirection>(DirectionChoices, v[0]);
-                 if (!chosen)
-                     return Unknown<calc::DialDirection>("неизвестное направление шкалы", v[0], DirectionChoices);
-                 a.dialDirection = *chosen;
-                 return std::string();
+                 return Choose<calc::DialDirection>(a.dialDirection, DirectionChoices, v[0],
+                                                    "неизвестное направление шкалы");
              },
              false, ""},
             {"--help", "-h", 0, "", "эта справка",

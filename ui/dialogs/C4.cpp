@@ -15,18 +15,9 @@ constexpr Qt::WindowFlags TitleBarButtons = Qt::CustomizeWindowHint | Qt::Window
 
 } // namespace
 
-TFormC4::TFormC4(QWidget *parent) : QDialog(parent, TitleBarButtons) {}
+TFormC4::TFormC4(QWidget *parent) : BuiltOnFirstShowing(parent, TitleBarButtons) {}
 
 TFormC4::~TFormC4() = default;
-
-void TFormC4::setVisible(bool visible)
-{
-    if (visible)
-        Controls();
-    QDialog::setVisible(visible);
-}
-
-Ui::TFormC4 &TFormC4::Controls() { return BuiltOnce(ui, this, &TFormC4::SetUp); }
 
 void TFormC4::SetUp()
 {

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QDialog>
-
-#include <memory>
+#include "ui/dialogs/BuiltOnFirstShowing.h"
 
 namespace Ui {
 class TFormC4;
 }
 
 // Asks for the tank capacitance C4, in pF. Only its OK button closes it.
-class TFormC4 : public QDialog {
+class TFormC4 : public BuiltOnFirstShowing<Ui::TFormC4> {
     Q_OBJECT
 
 public:
@@ -20,20 +18,14 @@ public:
     QString GetValue();
     void ClearFields();
 
-    // The controls are made on the first showing.
-    void setVisible(bool visible) override;
-
 private:
     void closeEvent(QCloseEvent *event) override;
 
-    Ui::TFormC4 &Controls();
-    void SetUp();
+    void SetUp() override;
 
     void FormC4ButtonOKClick();
     void EditC4KeyDown(int key);
     void EditC4KeyPress(char32_t &key);
-
-    std::unique_ptr<Ui::TFormC4> ui;
 };
 
 extern TFormC4 *FormC4;

@@ -5,18 +5,9 @@
 
 TextRange TCVar::cap;
 
-TCVar::TCVar(QWidget *parent) : QDialog(parent, CaptionWithSystemMenu) {}
+TCVar::TCVar(QWidget *parent) : BuiltOnFirstShowing(parent, CaptionWithSystemMenu) {}
 
 TCVar::~TCVar() = default;
-
-void TCVar::setVisible(bool visible)
-{
-    if (visible)
-        Controls();
-    QDialog::setVisible(visible);
-}
-
-Ui::TCVar &TCVar::Controls() { return BuiltOnce(ui, this, &TCVar::SetUp); }
 
 void TCVar::SetUp()
 {

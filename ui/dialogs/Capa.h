@@ -1,17 +1,14 @@
 #pragma once
 
+#include "ui/dialogs/BuiltOnFirstShowing.h"
 #include "ui/dialogs/TextRange.h"
-
-#include <QDialog>
-
-#include <memory>
 
 namespace Ui {
 class TCVar;
 }
 
 // Asks for the capacitance range of the variable capacitor, minimum and maximum in pF.
-class TCVar : public QDialog {
+class TCVar : public BuiltOnFirstShowing<Ui::TCVar> {
     Q_OBJECT
 
 public:
@@ -25,19 +22,13 @@ public:
     TextRange &GetRange();
     void ClearFields();
 
-    // The controls are made on the first showing.
-    void setVisible(bool visible) override;
-
 private:
-    Ui::TCVar &Controls();
-    void SetUp();
+    void SetUp() override;
 
     void CVar_ButtonOKClick();
     void CVar_EditCMinKeyDown(int key);
     void CVar_EditCMaxKeyDown(int key);
     void CVar_EditCMinKeyPress(char32_t &key);
-
-    std::unique_ptr<Ui::TCVar> ui;
 };
 
 extern TCVar *CVar;

@@ -5,18 +5,11 @@
 
 TextRange TFormFreq::fr;
 
-TFormFreq::TFormFreq(QWidget *parent) : QDialog(parent, CaptionWithSystemMenu | Qt::WindowMinMaxButtonsHint) {}
+TFormFreq::TFormFreq(QWidget *parent)
+    : BuiltOnFirstShowing(parent, CaptionWithSystemMenu | Qt::WindowMinMaxButtonsHint)
+{}
 
 TFormFreq::~TFormFreq() = default;
-
-void TFormFreq::setVisible(bool visible)
-{
-    if (visible)
-        Controls();
-    QDialog::setVisible(visible);
-}
-
-Ui::TFormFreq &TFormFreq::Controls() { return BuiltOnce(ui, this, &TFormFreq::SetUp); }
 
 void TFormFreq::SetUp()
 {

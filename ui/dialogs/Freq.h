@@ -1,17 +1,14 @@
 #pragma once
 
+#include "ui/dialogs/BuiltOnFirstShowing.h"
 #include "ui/dialogs/TextRange.h"
-
-#include <QDialog>
-
-#include <memory>
 
 namespace Ui {
 class TFormFreq;
 }
 
 // Asks for the tuning band, lower and upper edge in kHz.
-class TFormFreq : public QDialog {
+class TFormFreq : public BuiltOnFirstShowing<Ui::TFormFreq> {
     Q_OBJECT
 
 public:
@@ -25,19 +22,13 @@ public:
     TextRange &GetRange();
     void ClearFields();
 
-    // The controls are made on the first showing.
-    void setVisible(bool visible) override;
-
 private:
-    Ui::TFormFreq &Controls();
-    void SetUp();
+    void SetUp() override;
 
     void Button_OKClick();
     void Edit_FreqMinKeyDown(int key);
     void Edit_FreqMaxKeyDown(int key);
     void Edit_FreqMinKeyPress(char32_t &key);
-
-    std::unique_ptr<Ui::TFormFreq> ui;
 };
 
 extern TFormFreq *FormFreq;

@@ -9,7 +9,6 @@
 #include <QPushButton>
 
 #include <initializer_list>
-#include <memory>
 
 class QDialog;
 class QLabel;
@@ -47,20 +46,6 @@ void SetUpInputDialog(Dialog *dialog, DesignedPlace place, QPushButton *ok, void
     QObject::connect(ok, &QPushButton::clicked, dialog, Guarded(dialog, okClick));
     for (const FieldKeyDown<Dialog> &entry : fields)
         RouteFieldKeys(entry.field, dialog, entry.keyDown, keyPress);
-}
-
-// A dialog's controls are made from its design when they are first needed, on the first
-// showing, rather than at start-up, where nobody sees them and the main window would paint
-// later for them. Makes them and runs the dialog's set-up the first time; returns them.
-template <class Form, class Dialog>
-Form &BuiltOnce(std::unique_ptr<Form> &form, Dialog *dialog, void (Dialog::*setUp)())
-{
-    if (!form) {
-        form = std::make_unique<Form>();
-        form->setupUi(dialog);
-        (dialog->*setUp)();
-    }
-    return *form;
 }
 
 // Shows the dialog modally, then reads its fields' texts, however it closed.

@@ -3,18 +3,9 @@
 #include "ui/dialogs/InputDialog.h"
 #include "ui_L1.h"
 
-TFormL1::TFormL1(QWidget *parent) : QDialog(parent, CaptionWithSystemMenu) {}
+TFormL1::TFormL1(QWidget *parent) : BuiltOnFirstShowing(parent, CaptionWithSystemMenu) {}
 
 TFormL1::~TFormL1() = default;
-
-void TFormL1::setVisible(bool visible)
-{
-    if (visible)
-        Controls();
-    QDialog::setVisible(visible);
-}
-
-Ui::TFormL1 &TFormL1::Controls() { return BuiltOnce(ui, this, &TFormL1::SetUp); }
 
 void TFormL1::SetUp()
 {

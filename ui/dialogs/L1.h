@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QDialog>
-
-#include <memory>
+#include "ui/dialogs/BuiltOnFirstShowing.h"
 
 namespace Ui {
 class TFormL1;
 }
 
 // Asks for the inductance of the tank coil L1, in µH.
-class TFormL1 : public QDialog {
+class TFormL1 : public BuiltOnFirstShowing<Ui::TFormL1> {
     Q_OBJECT
 
 public:
@@ -20,18 +18,12 @@ public:
     QString GetValue();
     void ClearFields();
 
-    // The controls are made on the first showing.
-    void setVisible(bool visible) override;
-
 private:
-    Ui::TFormL1 &Controls();
-    void SetUp();
+    void SetUp() override;
 
     void L1_ButtonOKClick();
     void L1_EditKeyDown(int key);
     void L1_EditKeyPress(char32_t &key);
-
-    std::unique_ptr<Ui::TFormL1> ui;
 };
 
 extern TFormL1 *FormL1;

@@ -56,6 +56,23 @@ void Confirm(double &value, std::optional<RejectedText> &rejected, const QString
     rejected.reset();
 }
 
+// An input's label and its place in the store.
+struct Input {
+    QLabel *label;
+    double &value;
+    std::optional<RejectedText> &rejected;
+};
+
+// The upper value is converted only after the lower one: until then it stands rejected too.
+void ConfirmRange(const TextRange &range, const Input &min, const Input &max)
+{
+    SetRightAnchoredText(min.label, range.Min);
+    SetRightAnchoredText(max.label, range.Max);
+    max.rejected = RejectedText{range.Max, ProgramDecimalSeparator()};
+    Confirm(min.value, min.rejected, range.Min);
+    Confirm(max.value, max.rejected, range.Max);
+}
+
 } // namespace
 
 TForm_Main::TForm_Main(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm_Main>())
@@ -80,24 +97,15 @@ TForm_Main::~TForm_Main() = default;
 
 void TForm_Main::ButtonFreqClick()
 {
-    const TextRange &range = FormFreq->GetRange();
-    SetRightAnchoredText(ui->LabelFreqMin, range.Min);
-    SetRightAnchoredText(ui->LabelFreqMax, range.Max);
-    // The upper value is converted only after the lower one: until then it stands rejected too.
-    TuningValues.FreqMaxRejected = RejectedText{range.Max, ProgramDecimalSeparator()};
-    Confirm(TuningValues.FreqMin, TuningValues.FreqMinRejected, range.Min);
-    Confirm(TuningValues.FreqMax, TuningValues.FreqMaxRejected, range.Max);
+    ConfirmRange(FormFreq->GetRange(), {ui->LabelFreqMin, TuningValues.FreqMin, TuningValues.FreqMinRejected},
+                 {ui->LabelFreqMax, TuningValues.FreqMax, TuningValues.FreqMaxRejected});
     ui->ButtonCVar->setFocus();
 }
 
 void TForm_Main::ButtonCVarClick()
 {
-    const TextRange &range = CVar->GetRange();
-    SetRightAnchoredText(ui->LabelCVarMin, range.Min);
-    SetRightAnchoredText(ui->LabelCVarMax, range.Max);
-    TuningValues.CMaxRejected = RejectedText{range.Max, ProgramDecimalSeparator()};
-    Confirm(TuningValues.CMin, TuningValues.CMinRejected, range.Min);
-    Confirm(TuningValues.CMax, TuningValues.CMaxRejected, range.Max);
+    ConfirmRange(CVar->GetRange(), {ui->LabelCVarMin, TuningValues.CMin, TuningValues.CMinRejected},
+                 {ui->LabelCVarMax, TuningValues.CMax, TuningValues.CMaxRejected});
     ui->MainButtonL->setFocus();
 }
 
