@@ -1,5 +1,6 @@
 #include "calc/DialMarks.h"
 #include "calc/PartsAnalysis.h"
+#include "tests/calc/WorkedExample.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,6 @@ namespace {
 
 using calc::Band;
 using calc::TuningInputs;
-
-constexpr TuningInputs Example{500, 600, 10, 365, 200, 100};
 
 // The rotation of a straight-line-capacitance capacitor at which the pair resonates at f kHz,
 // solved from the resonance by hand: 1/(C1 series (C2 + C3)) + C4.

@@ -5,6 +5,7 @@
 #include "calc/PartsAnalysis.h"
 #include "calc/TuningSolver.h"
 #include "tests/calc/RandomParts.h"
+#include "tests/calc/WorkedExample.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +23,6 @@ namespace {
 
 using calc::Series;
 using calc::TuningInputs;
-
-constexpr TuningInputs Example{500, 600, 10, 365, 200, 100};
-
-// Within a relative distance.
-testing::AssertionResult Near(double actual, double expected, double relative = 1e-12)
-{
-    if (std::fabs(actual - expected) <= relative * std::fabs(expected))
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << actual << " is not " << expected << " within " << relative;
-}
 
 std::string FailureOf(const auto &call)
 {
@@ -548,16 +539,6 @@ TEST_F(AnalysePartsFailures, ThrowsWhatTheSolverThrows)
 } // namespace
 
 // --- the covering pair, the chosen fit, and what the analysis says about L1 and C2 ---
-
-namespace {
-
-TuningInputs WithC4(TuningInputs in, double C4)
-{
-    in.C4 = C4;
-    return in;
-}
-
-} // namespace
 
 // 40-digit model: every candidate's band from the tank, the least worst overshoot kept.
 TEST(CoveringPair, AgainstTheModel)

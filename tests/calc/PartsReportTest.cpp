@@ -2,6 +2,7 @@
 #include "calc/Messages.h"
 #include "calc/PartsAnalysis.h"
 #include "calc/PartsReport.h"
+#include "tests/calc/WorkedExample.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,6 @@ using calc::Quantity;
 using calc::Series;
 using calc::TuningInputs;
 
-constexpr TuningInputs Example{500, 600, 10, 365, 200, 100};
 constexpr TuningInputs NegativeC2{5000, 5500, 10, 120, 20, 50};
 
 std::vector<std::string> LinesOf(const std::string &text)

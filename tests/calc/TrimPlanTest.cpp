@@ -3,6 +3,7 @@
 #include "calc/PartsAnalysis.h"
 #include "calc/TrimPlan.h"
 #include "tests/calc/RandomParts.h"
+#include "tests/calc/WorkedExample.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,6 @@ namespace {
 
 using calc::Series;
 using calc::TuningInputs;
-
-constexpr TuningInputs Example{500, 600, 10, 365, 200, 100};
-
-testing::AssertionResult Near(double actual, double expected, double relative = 1e-12)
-{
-    if (std::fabs(actual - expected) <= relative * std::fabs(expected))
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << actual << " is not " << expected << " within " << relative;
-}
-
-TuningInputs WithC4(TuningInputs in, double C4)
-{
-    in.C4 = C4;
-    return in;
-}
 
 } // namespace
 

@@ -12,22 +12,6 @@ PartsTitle="Подбор деталей"
 work=$(mktemp -d)
 trap 'stop_all; rm -rf "$work"' EXIT
 
-# "left top right bottom" of a window's frame, once the window manager has framed it.
-frame_of() {
-  local id=$1 deadline=$((SECONDS + WaitSeconds)) extents
-  until xwininfo -id "$id" | grep -q 'Map State: IsViewable' &&
-    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p' | tr -d ,) &&
-    [ -n "$extents" ]; do
-    ((SECONDS < deadline)) || fail "window $id not framed and shown within $WaitSeconds s"
-    sleep 0.05
-  done
-  read -r l r t b <<<"$extents"
-  xwininfo -id "$id" | awk -v l="$l" -v r="$r" -v t="$t" -v b="$b" '
-    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /^  Width:/ { w = $NF } /^  Height:/ { h = $NF }
-    END { print x - l, y - t, x + w + r, y + h + b }'
-}
-
 open_parts() {
   focus "$MainWindow"
   keys shift+F10 Return

@@ -22,22 +22,6 @@ localedef -i ru_RU -f UTF-8 "$work/ru_RU.UTF-8" >/dev/null 2>&1 || [ -d "$work/r
   fail "localedef could not make ru_RU.UTF-8"
 start_tuner env LOCPATH="$work" LC_ALL=ru_RU.UTF-8 "$tuner"
 
-# "left top right bottom" of a window's outer rectangle, once the window manager has framed it.
-frame_of() {
-  local id=$1 deadline=$((SECONDS + WaitSeconds)) extents l r t b
-  until xwininfo -id "$id" | grep -q 'Map State: IsViewable' &&
-    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p' | tr -d ,) &&
-    [ -n "$extents" ]; do
-    ((SECONDS < deadline)) || fail "window $id not framed and shown within $WaitSeconds s"
-    sleep 0.05
-  done
-  read -r l r t b <<<"$extents"
-  xwininfo -id "$id" | awk -v l="$l" -v r="$r" -v t="$t" -v b="$b" '
-    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /^  Width:/ { w = $NF } /^  Height:/ { h = $NF }
-    END { print x - l, y - t, x + w + r, y + h + b }'
-}
-
 # Where a window stands in the window manager's stacking order, bottom first; 0 where it is not listed.
 stacking_place() {
   local place=0 id

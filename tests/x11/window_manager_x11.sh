@@ -41,25 +41,12 @@ declare -A Hints=(
 Green=008000
 C1Area=(175 288 70 24)
 
-# The frame the window manager reports: left right top bottom.
-extents_of() {
-  xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p' | tr -d ,
-}
-
-# Prints "left top width height" of a window's outer rectangle, client and frame, once the
-# window manager has framed it and shows it.
+# Prints "left top width height" of a window's outer rectangle, client and frame.
 outer_of() {
-  local id=$1 deadline=$((SECONDS + WaitSeconds)) frame
-  until xwininfo -id "$id" | grep -q 'Map State: IsViewable' && frame=$(extents_of "$id") && [ -n "$frame" ]; do
-    ((SECONDS < deadline)) || fail "window $id not framed and shown within $WaitSeconds s"
-    sleep 0.05
-  done
-  local left right top bottom
-  read -r left right top bottom <<<"$frame"
-  xwininfo -id "$id" | awk -v l="$left" -v r="$right" -v t="$top" -v b="$bottom" '
-    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /^  Width:/ { w = $NF } /^  Height:/ { h = $NF }
-    END { print x - l, y - t, w + l + r, h + t + b }'
+  local frame left top right bottom
+  frame=$(frame_of "$1") || exit 1
+  read -r left top right bottom <<<"$frame"
+  echo "$left $top $((right - left)) $((bottom - top))"
 }
 
 within_one() { local d=$(($1 - $2)); ((d >= -1 && d <= 1)); }

@@ -72,6 +72,23 @@ stop_all() {
 # Gives a window the keyboard, as a window manager would on mapping it; there may be none.
 focus() { xdotool windowfocus --sync "$1"; }
 
+# "left top right bottom" of a window's outer rectangle, client and frame, once the
+# window manager has framed it and shows it.
+frame_of() {
+  local id=$1 deadline=$((SECONDS + WaitSeconds)) extents l r t b
+  until xwininfo -id "$id" | grep -q 'Map State: IsViewable' &&
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p' | tr -d ,) &&
+    [ -n "$extents" ]; do
+    ((SECONDS < deadline)) || fail "window $id not framed and shown within $WaitSeconds s"
+    sleep 0.05
+  done
+  read -r l r t b <<<"$extents"
+  xwininfo -id "$id" | awk -v l="$l" -v r="$r" -v t="$t" -v b="$b" '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^  Width:/ { w = $NF } /^  Height:/ { h = $NF }
+    END { print x - l, y - t, x + w + r, y + h + b }'
+}
+
 # Prints the id of the visible window with exactly this title, once there is one.
 wait_window() {
   local deadline=$((SECONDS + WaitSeconds)) id
