@@ -1,4 +1,5 @@
 #include "ui/parts/DialPrint.h"
+#include "ui_DialPrint.h"
 
 #include "app/Appearance.h"
 #include "app/Guard.h"
@@ -42,35 +43,39 @@ QString WithEnding(const QString &path, const QString &filter)
 
 } // namespace
 
-TFormDialPrint::TFormDialPrint(QWidget *parent) : QDialog(parent, TitleBarButtons)
+TFormDialPrint::TFormDialPrint(QWidget *parent)
+    : QDialog(parent, TitleBarButtons), ui(std::make_unique<Ui::TFormDialPrint>())
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     ApplyDesign(this);
-    ui.DialPrintSpinSize->setMinimum(calc::SmallestDialSize);
-    ui.DialPrintSpinSize->setValue(calc::DefaultRoundSize);
-    ui.DialPrintSpinAngle->setRange(calc::SmallestDialAngle, calc::LargestDialAngle);
-    ui.DialPrintSpinAngle->setValue(calc::DialOptions{}.angle);
+    ui->DialPrintSpinSize->setMinimum(calc::SmallestDialSize);
+    ui->DialPrintSpinSize->setValue(calc::DefaultRoundSize);
+    ui->DialPrintSpinAngle->setRange(calc::SmallestDialAngle, calc::LargestDialAngle);
+    ui->DialPrintSpinAngle->setValue(calc::DialOptions{}.angle);
     FitSizeToPage();
 
-    connect(ui.DialPrintComboShape, &QComboBox::currentIndexChanged, this,
+    connect(ui->DialPrintComboShape, &QComboBox::currentIndexChanged, this,
             Guarded(this, &TFormDialPrint::DialPrintComboShapeChange));
-    connect(ui.DialPrintSpinSize, &QDoubleSpinBox::valueChanged, this,
+    connect(ui->DialPrintSpinSize, &QDoubleSpinBox::valueChanged, this,
             Guarded(this, &TFormDialPrint::DialPrintOptionChange));
-    connect(ui.DialPrintSpinAngle, &QDoubleSpinBox::valueChanged, this,
+    connect(ui->DialPrintSpinAngle, &QDoubleSpinBox::valueChanged, this,
             Guarded(this, &TFormDialPrint::DialPrintOptionChange));
-    connect(ui.DialPrintComboDirection, &QComboBox::currentIndexChanged, this,
+    connect(ui->DialPrintComboDirection, &QComboBox::currentIndexChanged, this,
             Guarded(this, &TFormDialPrint::DialPrintOptionChange));
-    connect(ui.DialPrintButtonSave, &QPushButton::clicked, this, Guarded(this, &TFormDialPrint::DialPrintButtonSaveClick));
-    connect(ui.DialPrintButtonPrint, &QPushButton::clicked, this,
+    connect(ui->DialPrintButtonSave, &QPushButton::clicked, this,
+            Guarded(this, &TFormDialPrint::DialPrintButtonSaveClick));
+    connect(ui->DialPrintButtonPrint, &QPushButton::clicked, this,
             Guarded(this, &TFormDialPrint::DialPrintButtonPrintClick));
-    connect(ui.DialPrintButtonClose, &QPushButton::clicked, this,
+    connect(ui->DialPrintButtonClose, &QPushButton::clicked, this,
             Guarded(this, &TFormDialPrint::DialPrintButtonCloseClick));
 }
+
+TFormDialPrint::~TFormDialPrint() = default;
 
 void TFormDialPrint::ShowFor(const calc::PartsAnalysis &shown)
 {
     analysis = shown;
-    ui.DialPrintPreview->ShowPage(analysis, ChosenOptions());
+    ui->DialPrintPreview->ShowPage(analysis, ChosenOptions());
     exec();
 }
 
@@ -79,19 +84,19 @@ void TFormDialPrint::DialPrintComboShapeChange(int)
 {
     const bool round = ChosenOptions().shape == calc::DialShape::Round;
     {
-        const QSignalBlocker once(ui.DialPrintSpinSize);
-        ui.DialPrintSpinSize->setMaximum(calc::LargestDialSize);
-        ui.DialPrintSpinSize->setValue(round ? calc::DefaultRoundSize : calc::DefaultLinearSize);
+        const QSignalBlocker once(ui->DialPrintSpinSize);
+        ui->DialPrintSpinSize->setMaximum(calc::LargestDialSize);
+        ui->DialPrintSpinSize->setValue(round ? calc::DefaultRoundSize : calc::DefaultLinearSize);
     }
-    ui.DialPrintSpinAngle->setEnabled(round);
-    ui.DialPrintComboDirection->setEnabled(round);
+    ui->DialPrintSpinAngle->setEnabled(round);
+    ui->DialPrintComboDirection->setEnabled(round);
     DialPrintOptionChange();
 }
 
 void TFormDialPrint::DialPrintOptionChange()
 {
     FitSizeToPage();
-    ui.DialPrintPreview->ShowPage(analysis, ChosenOptions());
+    ui->DialPrintPreview->ShowPage(analysis, ChosenOptions());
 }
 
 void TFormDialPrint::DialPrintButtonSaveClick()
@@ -138,17 +143,17 @@ void TFormDialPrint::DialPrintButtonCloseClick() { close(); }
 calc::DialOptions TFormDialPrint::ChosenOptions() const
 {
     calc::DialOptions options;
-    options.shape = Shapes[std::max(0, ui.DialPrintComboShape->currentIndex())];
-    options.size = ui.DialPrintSpinSize->value();
-    options.angle = ui.DialPrintSpinAngle->value();
-    options.direction = Directions[std::max(0, ui.DialPrintComboDirection->currentIndex())];
+    options.shape = Shapes[std::max(0, ui->DialPrintComboShape->currentIndex())];
+    options.size = ui->DialPrintSpinSize->value();
+    options.angle = ui->DialPrintSpinAngle->value();
+    options.direction = Directions[std::max(0, ui->DialPrintComboDirection->currentIndex())];
     return options;
 }
 
 // No larger than the page holds at 1:1, which for a round dial depends on its travel.
 void TFormDialPrint::FitSizeToPage()
 {
-    const QSignalBlocker once(ui.DialPrintSpinSize);
+    const QSignalBlocker once(ui->DialPrintSpinSize);
     calc::DialOptions options = ChosenOptions();
-    ui.DialPrintSpinSize->setMaximum(print::LargestDialOnPage(options));
+    ui->DialPrintSpinSize->setMaximum(print::LargestDialOnPage(options));
 }

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "ui_DialPrint.h"
-
 #include "calc/DialGeometry.h"
 #include "calc/PartsAnalysis.h"
 
 #include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TFormDialPrint;
+}
 
 // The dial as a page to print at 1:1 and glue behind the knob: its shape, size, travel and
 // direction, a preview of the page, and saving it as PDF or SVG or printing it. Modal over the
@@ -15,6 +19,7 @@ class TFormDialPrint : public QDialog {
 
 public:
     explicit TFormDialPrint(QWidget *parent = nullptr);
+    ~TFormDialPrint() override;
 
     // Shows the page for this analysis until the window is closed.
     void ShowFor(const calc::PartsAnalysis &analysis);
@@ -29,7 +34,7 @@ private:
     calc::DialOptions ChosenOptions() const;
     void FitSizeToPage();
 
-    Ui::TFormDialPrint ui;
+    std::unique_ptr<Ui::TFormDialPrint> ui;
     calc::PartsAnalysis analysis;
     QString saveDirectory; // where the last page went; the documents folder at first
 };
