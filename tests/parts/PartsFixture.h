@@ -8,6 +8,12 @@
 
 class TFormParts;
 
+// A design as typed into the main window, named for the failure messages.
+struct Design {
+    const char *name;
+    QStringList inputs;
+};
+
 // The main window with its context menu and the parts window, reached by keys and clicks.
 class PartsWindowTest : public MainWindowTest {
 protected:

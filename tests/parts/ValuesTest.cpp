@@ -23,10 +23,6 @@ namespace {
 constexpr double FrequencyPrecision = 0.005;
 constexpr double InductancePrecision = 0.0005;
 
-struct Design {
-    const char *name;
-    QStringList inputs;
-};
 const Design Designs[] = {
     {"worked example", {"500", "600", "10", "365", "200", "100"}},
     {"80 m band", {"3500", "3800", "12", "495", "10", "100"}},

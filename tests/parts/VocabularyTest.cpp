@@ -14,10 +14,6 @@
 
 namespace {
 
-struct Design {
-    const char *name;
-    QStringList inputs;
-};
 const Design Designs[] = {
     {"worked example", {"500", "600", "10", "365", "200", "100"}},
     {"80 m band", {"3500", "3800", "12", "495", "10", "100"}},
