@@ -34,14 +34,39 @@ public:
 
 // Qt's own texts, such as the fields' context menu, in Russian like the rest of the
 // program, whatever the user's locale; where the translation is not installed they stay English.
-void LoadQtTextsInRussian(QApplication &application)
-{
-    auto *translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-    else
-        delete translator;
-}
+// The file is read when Qt first asks for one of its texts, which start-up never does, so the
+// first window does not wait for it.
+class QtTextsInRussian : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    // Asked on installing: empty until read, so installing announces no change of language,
+    // which would make Qt ask for its layout direction at once (Russian reads left to right,
+    // as Qt assumes without a translation).
+    bool isEmpty() const override { return !tried || texts.isEmpty(); }
+
+    // The windows' own texts, of classes named T…, are none of Qt's and need no file.
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        if (context && context[0] == 'T')
+            return {};
+        return Loaded().translate(context, sourceText, disambiguation, n);
+    }
+
+private:
+    const QTranslator &Loaded() const
+    {
+        if (!tried) {
+            tried = true;
+            (void)texts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        }
+        return texts;
+    }
+
+    mutable QTranslator texts;
+    mutable bool tried = false;
+};
 
 } // namespace
 
@@ -66,7 +91,7 @@ void SetUpApplication(QApplication &application)
     QApplication::setApplicationVersion(QString::fromLatin1(TunerVersion));
     QApplication::setWindowIcon(ApplicationIcon());
     QApplication::setStyle(CreateApplicationStyle());
-    LoadQtTextsInRussian(application);
+    QApplication::installTranslator(new QtTextsInRussian(&application));
 
     TakeDecimalSeparatorFromSystem();
     application.installEventFilter(new LocaleWatcher(&application));
