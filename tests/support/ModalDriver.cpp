@@ -1,8 +1,11 @@
 #include "tests/support/ModalDriver.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -89,4 +92,18 @@ BoxSeen AcceptMessageBox(QWidget *modal)
     if (!buttons.isEmpty())
         QTest::mouseClick(buttons.front(), Qt::LeftButton);
     return seen;
+}
+
+void EnterFileName(QWidget *dialog, QLineEdit *field)
+{
+    constexpr int Attempts = 10;
+    constexpr int TakenWithinMs = 1000;
+    bool taken = false;
+    for (int attempt = 0; attempt < Attempts && !taken; ++attempt) {
+        if (QWidget *list = field->completer() ? field->completer()->popup() : nullptr; list && list->isVisible())
+            QTest::keyClick(list, Qt::Key_Escape);
+        QTest::keyClick(field, Qt::Key_Return);
+        taken = QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, TakenWithinMs);
+    }
+    EXPECT_TRUE(taken) << "the file dialog took no file name";
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QLineEdit;
+
 #include <functional>
 #include <string>
 
@@ -18,6 +20,12 @@ void Type(QWidget *window, const QString &text);
 void Press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // A key with the text the window system gives it, where that differs between systems.
 void PressWithText(QWidget *window, Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Enter in a file dialog's name field until the dialog takes the name. The field's completer
+// fills its list as the folder is read, in a thread of its own, and may open it at any moment:
+// an open list takes an Enter for itself, as a person sees it do, and Escape closes it first.
+// A test failure where the dialog never takes the name.
+void EnterFileName(QWidget *dialog, QLineEdit *field);
 
 // What the window system sends when a person uses the title bar's close box or Alt+F4.
 void CloseByWindowManager(QWidget *window);
