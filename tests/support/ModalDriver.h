@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -13,6 +15,12 @@ class QLineEdit;
 // message box) is showing and active, `action` runs on it. Schedule it before
 // the call that blocks. Gives up after timeoutMs and records a test failure.
 void WhenModalShown(std::function<void(QWidget *modal)> action, int timeoutMs = 5000);
+// The same for a modal window other than these: those that were open below the one an earlier
+// step answered, which are on top again once it closes, before the window it leads to shows.
+void WhenModalShownOver(std::function<void(QWidget *modal)> action, QList<QPointer<QWidget>> passedOver,
+                        int timeoutMs = 5000);
+// The modal windows open below this one.
+QList<QPointer<QWidget>> ModalsBelow(const QWidget *modal);
 
 // Keys as a person types them, through the window system, to whatever has the focus.
 // A character beyond ASCII comes as the key a national layout has for it (ы on a Russian one).
