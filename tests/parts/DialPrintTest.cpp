@@ -65,7 +65,7 @@ ModalStep SaveAs(const QString &path, int kind)
         EXPECT_FALSE(field->text().isEmpty()) << "a name suggested";
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(field, path);
-        QTest::keyClick(field, Qt::Key_Return);
+        EnterFileName(dialog, field);
     };
 }
 

@@ -12,8 +12,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCompleter>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -107,16 +105,7 @@ protected:
             auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(field, nullptr);
             QTest::keyClicks(field, path);
-            // The field's completer may open its list meanwhile, and take the first Enter as a
-            // person sees it do: Escape closes the list, Enter again opens the file.
-            for (int attempt = 0; attempt < 10; ++attempt) {
-                if (QWidget *list = field->completer() ? field->completer()->popup() : nullptr; list && list->isVisible())
-                    QTest::keyClick(list, Qt::Key_Escape);
-                QTest::keyClick(field, Qt::Key_Return);
-                if (QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 500))
-                    break;
-            }
-            EXPECT_FALSE(dialog->isVisible()) << "the file dialog took no file";
+            EnterFileName(dialog, field);
         };
     }
 

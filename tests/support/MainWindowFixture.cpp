@@ -61,17 +61,26 @@ private:
     long count = 0;
 };
 
-void WhenModalsShown(std::vector<ModalStep> steps)
+namespace {
+
+void WhenModalsShownOver(std::vector<ModalStep> steps, QList<QPointer<QWidget>> passedOver)
 {
     if (steps.empty())
         return;
-    WhenModalShown([steps](QWidget *modal) mutable {
-        const ModalStep step = steps.front();
-        steps.erase(steps.begin());
-        step(modal);
-        WhenModalsShown(std::move(steps));
-    });
+    WhenModalShownOver(
+        [steps](QWidget *modal) mutable {
+            const ModalStep step = steps.front();
+            steps.erase(steps.begin());
+            const QList<QPointer<QWidget>> below = ModalsBelow(modal);
+            step(modal);
+            WhenModalsShownOver(std::move(steps), below);
+        },
+        std::move(passedOver));
 }
+
+} // namespace
+
+void WhenModalsShown(std::vector<ModalStep> steps) { WhenModalsShownOver(std::move(steps), {}); }
 
 ModalStep FillIn(QWidget *dialog, QStringList values)
 {

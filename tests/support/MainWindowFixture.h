@@ -21,7 +21,8 @@ inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << tex
 // What a person does with one modal window: it runs once that window shows.
 using ModalStep = std::function<void(QWidget *modal)>;
 
-// The modal windows the next key opens, answered one after another in the order they appear.
+// The modal windows the next key opens, answered one after another in the order they appear;
+// a window that was open below the one a step answered is never taken for the next.
 void WhenModalsShown(std::vector<ModalStep> steps);
 
 // Types each value into the dialog followed by Enter; a last Enter presses its OK button.

@@ -1,8 +1,11 @@
 #include "tests/support/ModalDriver.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -14,12 +17,28 @@
 
 void WhenModalShown(std::function<void(QWidget *modal)> action, int timeoutMs)
 {
+    WhenModalShownOver(std::move(action), {}, timeoutMs);
+}
+
+QList<QPointer<QWidget>> ModalsBelow(const QWidget *modal)
+{
+    QList<QPointer<QWidget>> below;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != modal && window->isVisible() && window->isModal())
+            below << window;
+    return below;
+}
+
+void WhenModalShownOver(std::function<void(QWidget *modal)> action, QList<QPointer<QWidget>> passedOver,
+                        int timeoutMs)
+{
     constexpr int stepMs = 5;
     // The timer ends itself; the application deletes one still waiting when a test gives up.
     auto *timer = new QTimer(QCoreApplication::instance());
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, timeoutMs, waited = 0]() mutable {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action, passedOver, timeoutMs, waited = 0]() mutable {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && modal->windowHandle() && modal->windowHandle()->isExposed()) {
+        if (modal && !passedOver.contains(modal) && modal->isVisible() && modal->windowHandle()
+            && modal->windowHandle()->isExposed()) {
             timer->stop();
             timer->deleteLater();
             QTimer::singleShot(0, [action, modal] { action(modal); });
@@ -89,4 +108,18 @@ BoxSeen AcceptMessageBox(QWidget *modal)
     if (!buttons.isEmpty())
         QTest::mouseClick(buttons.front(), Qt::LeftButton);
     return seen;
+}
+
+void EnterFileName(QWidget *dialog, QLineEdit *field)
+{
+    constexpr int Attempts = 10;
+    constexpr int TakenWithinMs = 1000;
+    bool taken = false;
+    for (int attempt = 0; attempt < Attempts && !taken; ++attempt) {
+        if (QWidget *list = field->completer() ? field->completer()->popup() : nullptr; list && list->isVisible())
+            QTest::keyClick(list, Qt::Key_Escape);
+        QTest::keyClick(field, Qt::Key_Return);
+        taken = QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, TakenWithinMs);
+    }
+    EXPECT_TRUE(taken) << "the file dialog took no file name";
 }

@@ -11,15 +11,9 @@ ScreenWidth=640 ScreenHeight=480
 Pairs=2000
 
 work=$(mktemp -d)
-trap 'if [ -n "${WmPid:-}" ]; then kill "$WmPid" 2>/dev/null || true; fi; stop_all; rm -rf "$work"' EXIT
+trap 'stop_all; rm -rf "$work"' EXIT
 start_x "$work" "${ScreenWidth}x${ScreenHeight}"
-HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
-WmPid=$!
-deadline=$((SECONDS + WaitSeconds))
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  ((SECONDS < deadline)) || fail "openbox did not start: $(cat "$work/openbox.log")"
-  sleep 0.1
-done
+WindowManager="openbox --sm-disable" HOME=$work start_wm "$work"
 
 start_tuner "$1"
 keys Tab Tab Tab # "Закрыть", "Емкость переменного конденсатора", "Индуктивность катушки L1"

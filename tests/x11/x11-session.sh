@@ -40,8 +40,13 @@ start_x() {
   fail "Xvfb did not start: $(cat "$fbdir/xvfb.log")"
 }
 
+SessionTools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+SessionPython=/usr/bin/python3
+[ -x "$SessionPython" ] || SessionPython=python3
+
 # A real window manager on the display, openbox unless $WindowManager names another
-# command line, once it has announced itself on the root window.
+# command line, once it has announced itself on the root window and answers a frame
+# request, as on a desktop that is up: a program started earlier would find it deaf.
 start_wm() {
   ${WindowManager:-openbox --sm-disable} >"$1/wm.log" 2>&1 &
   WmPid=$!
@@ -50,6 +55,8 @@ start_wm() {
     ((SECONDS < deadline)) || fail "the window manager did not start within $WaitSeconds s: $(cat "$1/wm.log")"
     sleep 0.1
   done
+  "$SessionPython" "$SessionTools/frame-answered.py" "$WaitSeconds" ||
+    fail "the window manager answered no frame request within $WaitSeconds s: $(cat "$1/wm.log")"
 }
 
 # Starts the calculator (with any further arguments) and gives its main window the keyboard.
