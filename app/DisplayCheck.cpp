@@ -60,9 +60,10 @@ QString Silent(const QString &display)
 
 QString Refused(const QString &display, const std::string &reason)
 {
-    return Line(QStringLiteral("X-сервер %1 отказал в подключении (авторизация); запустите с верным XAUTHORITY / "
-                               "the X server %1 refused the connection (authorization): %2; run it with the right XAUTHORITY")
-                    .arg(display, Printable(reason)));
+    return Line(
+        QStringLiteral("X-сервер %1 отказал в подключении (авторизация); запустите с верным XAUTHORITY / "
+                       "the X server %1 refused the connection (authorization): %2; run it with the right XAUTHORITY")
+            .arg(display, Printable(reason)));
 }
 
 QString NamedCannotStart(const QString &named)

@@ -9,10 +9,7 @@ namespace {
 
 // Reporting itself failed, or something that is no std::exception escaped: say it on
 // stderr, which cannot throw, and let the program go on.
-void ReportLastResort(const char *what) noexcept
-{
-    std::fprintf(stderr, "tuner: %s\n", what);
-}
+void ReportLastResort(const char *what) noexcept { std::fprintf(stderr, "tuner: %s\n", what); }
 
 } // namespace
 

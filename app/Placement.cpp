@@ -84,8 +84,7 @@ class DesignedPlaceKeeper : public ShowingKeeper {
 public:
     DesignedPlaceKeeper(QWidget *window, QPoint position, QSize outerSize)
         : ShowingKeeper(window), designed(position, outerSize)
-    {
-    }
+    {}
 
 private:
     // A size the user gives the window stays while the frame stays the same.

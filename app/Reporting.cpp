@@ -57,8 +57,7 @@ QString WithFinalPeriod(const QString &message)
 void ReportError(const std::exception &failure)
 {
     const QString message = MessageOf(failure);
-    ShowBox(QMessageBox::Critical, ApplicationTitle(), WithVisibleNul(WithFinalPeriod(message)),
-            QuotedText(message));
+    ShowBox(QMessageBox::Critical, ApplicationTitle(), WithVisibleNul(WithFinalPeriod(message)), QuotedText(message));
 }
 
 void ShowInformation(const QString &text) { ShowBox(QMessageBox::NoIcon, ApplicationTitle(), text); }

@@ -46,8 +46,7 @@ public:
     bool isEmpty() const override { return !tried || texts.isEmpty(); }
 
     // The windows' own texts, of classes named T…, are none of Qt's and need no file.
-    QString translate(const char *context, const char *sourceText, const char *disambiguation,
-                      int n) const override
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
     {
         if (context && context[0] == 'T')
             return {};

@@ -50,8 +50,8 @@ xcb_connection_t *QtConnection()
 
 // Atoms are the server's, the same on every connection; asked for once, all together.
 struct Atoms {
-    xcb_atom_t check = XCB_ATOM_NONE, supported = XCB_ATOM_NONE, request = XCB_ATOM_NONE,
-               extents = XCB_ATOM_NONE, motifHints = XCB_ATOM_NONE;
+    xcb_atom_t check = XCB_ATOM_NONE, supported = XCB_ATOM_NONE, request = XCB_ATOM_NONE, extents = XCB_ATOM_NONE,
+               motifHints = XCB_ATOM_NONE;
 };
 
 const Atoms &AtomsOf(xcb_connection_t *connection)
@@ -78,8 +78,7 @@ xcb_get_property_cookie_t AskProperty(xcb_connection_t *connection, xcb_window_t
     return xcb_get_property(connection, false, window, name, type, 0, 1024);
 }
 
-std::vector<std::uint32_t> PropertyOf(xcb_connection_t *connection, xcb_get_property_cookie_t cookie,
-                                      xcb_atom_t type)
+std::vector<std::uint32_t> PropertyOf(xcb_connection_t *connection, xcb_get_property_cookie_t cookie, xcb_atom_t type)
 {
     const auto reply = Owned(xcb_get_property_reply(connection, cookie, nullptr));
     if (!reply || reply->type != type || reply->format != 32)
@@ -101,8 +100,9 @@ xcb_window_t FrameAnswerer(xcb_connection_t *connection, xcb_window_t root, cons
         || PropertyOf(connection, AskProperty(connection, named[0], atoms.check, XCB_ATOM_WINDOW), XCB_ATOM_WINDOW)
                != named)
         return XCB_WINDOW_NONE;
-    return std::find(supported.begin(), supported.end(), atoms.request) != supported.end() ? named[0]
-                                                                                             : xcb_window_t{XCB_WINDOW_NONE};
+    return std::find(supported.begin(), supported.end(), atoms.request) != supported.end()
+               ? named[0]
+               : xcb_window_t{XCB_WINDOW_NONE};
 }
 
 // The check window of a window manager that left a frame request unanswered.
@@ -218,10 +218,7 @@ std::optional<QMargins> Answer(const Request &request)
 
 } // namespace
 
-void AskFrameExtentsAhead(QWindow *window)
-{
-    ahead = Ahead{static_cast<xcb_window_t>(window->winId()), Send(window)};
-}
+void AskFrameExtentsAhead(QWindow *window) { ahead = Ahead{static_cast<xcb_window_t>(window->winId()), Send(window)}; }
 
 std::optional<QMargins> RequestFrameExtents(QWindow *window)
 {
@@ -239,10 +236,11 @@ void AskForBareTitleBar(QWindow *window)
         return;
     const xcb_atom_t hints = AtomsOf(connection).motifHints;
     // flags, functions, decorations, input mode, status
-    const std::uint32_t values[] = {MotifFunctionsGiven | MotifDecorationsGiven, MotifFunctionMove | MotifFunctionResize,
+    const std::uint32_t values[] = {MotifFunctionsGiven | MotifDecorationsGiven,
+                                    MotifFunctionMove | MotifFunctionResize,
                                     MotifDecorationBorder | MotifDecorationResizeHandles | MotifDecorationTitle, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), hints, hints,
-                        32, std::size(values), values);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), hints, hints, 32,
+                        std::size(values), values);
     xcb_flush(connection);
 }
 

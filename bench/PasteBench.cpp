@@ -68,7 +68,8 @@ void OnModalShown(std::function<void(QWidget *)> action, QWidget *previous = nul
     auto *timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, action, previous] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal != previous && modal->isVisible() && modal->windowHandle() && modal->windowHandle()->isExposed()) {
+        if (modal && modal != previous && modal->isVisible() && modal->windowHandle()
+            && modal->windowHandle()->isExposed()) {
             timer->deleteLater();
             timer->stop();
             action(modal);
@@ -125,11 +126,13 @@ CalculatorFigures PasteIntoCalculator(const QString &text)
         const Clock::time_point start = Clock::now();
         Press(dialog, Qt::Key_Insert, Qt::ShiftModifier);
         figures.pasteMs = Ms(Clock::now() - start);
-        OnModalShown([&](QWidget *box) {
-            figures.untilBoxMs = Ms(Clock::now() - confirmed);
-            if (auto *messageBox = qobject_cast<QMessageBox *>(box))
-                messageBox->buttons().front()->click();
-        }, dialog);
+        OnModalShown(
+            [&](QWidget *box) {
+                figures.untilBoxMs = Ms(Clock::now() - confirmed);
+                if (auto *messageBox = qobject_cast<QMessageBox *>(box))
+                    messageBox->buttons().front()->click();
+            },
+            dialog);
         confirmed = Clock::now();
         Press(dialog, Qt::Key_Return);
         Press(dialog, Qt::Key_Return);
@@ -171,8 +174,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the main window never showed\n");
 
     std::printf("%10s %10s %10s | %10s %10s %10s %10s %9s | %7s %9s %9s %11s\n", "characters", "bare paste",
-                "bare paint", "paste", "to the box", "repaint", "Clear", "calc/bare", "text MB", "bare peak", "calc peak",
-                "after Clear");
+                "bare paint", "paste", "to the box", "repaint", "Clear", "calc/bare", "text MB", "bare peak",
+                "calc peak", "after Clear");
     for (const int length : lengths) {
         const QString text = DigitsAndLetters(length);
         double before = ResidentMegabytes();
@@ -185,14 +188,15 @@ int main(int argc, char *argv[])
         const double bareMs = bare.pasteMs + bare.paintMs;
         const double calcMs = calc.pasteMs + calc.untilBoxMs;
         std::printf("%10d %8.1fms %8.1fms | %8.1fms %8.1fms %8.1fms %8.1fms %9.2f | %7.1f %+9.1f %+9.1f %+11.1f\n",
-                    length, bare.pasteMs, bare.paintMs, calc.pasteMs, calc.untilBoxMs, calc.mainRepaintMs,
-                    calc.clearMs, calcMs / bareMs, length * 2 / Megabyte, barePeak, calc.peakMegabytes - before,
+                    length, bare.pasteMs, bare.paintMs, calc.pasteMs, calc.untilBoxMs, calc.mainRepaintMs, calc.clearMs,
+                    calcMs / bareMs, length * 2 / Megabyte, barePeak, calc.peakMegabytes - before,
                     calc.afterClearMegabytes - before);
         std::fflush(stdout);
     }
-    std::printf("bare: the paste into a lone line edit and its repaint; calculator: the paste into the L1 dialog, from\n"
-                "confirming it to the error box on screen, the main window's repaint, Clear; calc/bare: paste and box\n"
-                "against paste and paint. Memory in MB against the resident set before each paste; text: its UTF-16.\n");
+    std::printf(
+        "bare: the paste into a lone line edit and its repaint; calculator: the paste into the L1 dialog, from\n"
+        "confirming it to the error box on screen, the main window's repaint, Clear; calc/bare: paste and box\n"
+        "against paste and paint. Memory in MB against the resident set before each paste; text: its UTF-16.\n");
     DestroyWindows();
     return 0;
 }

@@ -18,7 +18,7 @@ constexpr double StepFactors[] = {5, 2, 1}; // largest first
 constexpr double EndSlack = 1e-9;
 // A narrower band has no steps: the slack above would reach past a tick.
 constexpr double NarrowestBand = 1e-6; // of its upper edge
-constexpr Real PicoMicro = 1e12L;     // 1 / (K · L · f²) in pF for L in µH and f in kHz
+constexpr Real PicoMicro = 1e12L;      // 1 / (K · L · f²) in pF for L in µH and f in kHz
 
 // factor × 10^exponent, so that its multiples are formed as exactly as decimals can be.
 struct Step {
@@ -117,8 +117,7 @@ std::optional<DialSteps> DialStepsFor(Band band)
     return DialSteps{label->Value(), TickStep(*label).Value()};
 }
 
-std::optional<double> RotationAt(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2,
-                                 double kHz)
+std::optional<double> RotationAt(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double kHz)
 {
     const auto band = BandOfPair(inputs, curve, C1, C2);
     if (!band)

@@ -23,16 +23,15 @@ struct DialSteps {
 std::optional<DialSteps> DialStepsFor(Band band);
 
 struct DialMark {
-    double kHz = 0;       // a whole number of ticks
-    double rotation = 0;  // 0 … 1
+    double kHz = 0;      // a whole number of ticks
+    double rotation = 0; // 0 … 1
     bool labelled = false;
 };
 
 // The rotation at which the pair tunes to kHz: the tank formula solved for C3, then the plate
 // law's inverse. None where the dial never gets there; a frequency within a relative 1e-9 of
 // an end of the dial is at that end.
-std::optional<double> RotationAt(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2,
-                                 double kHz);
+std::optional<double> RotationAt(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double kHz);
 // The tank's resonance at a rotation. Throws Failure where there is none (as TankFrequency).
 double DialFrequency(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double rotation);
 

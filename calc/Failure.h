@@ -25,7 +25,7 @@ inline constexpr const char *DivisionByZero = "Floating point division by zero";
 inline constexpr const char *Overflow = "Floating point overflow";
 inline constexpr const char *InvalidOperation = "Invalid floating point operation";
 inline constexpr const char *SqrtDomain = "sqrt: DOMAIN error";
-}
+} // namespace message
 
 // Whether a "." is added: the message ends in a character that sorts after "." (in UTF-8
 // every byte of a non-ASCII character does), as every box and the command line show it.

@@ -21,9 +21,9 @@ constexpr Real PicoFarad = 1e-12L;
 constexpr Real MicroHenry = 1e-6L;
 constexpr Real PicoMicro = 1e12L; // 1 / (K · L · f²) in pF for L in µH and f in kHz
 constexpr Real Percent = 100;
-constexpr int DialStep = 10;      // percent of the rotation
+constexpr int DialStep = 10;         // percent of the rotation
 constexpr double CoverC2Margin = 10; // pF: a C2 candidate may reach 2·C2 + this
-constexpr int FullRotation = 100; // percent
+constexpr int FullRotation = 100;    // percent
 
 // A resonance in kHz, or the fault the calculation stops at (as the solver's would).
 struct Resonance {
@@ -172,7 +172,8 @@ std::optional<StandardPair> NearestStandardPair(const TuningInputs &inputs, cons
             if (low.fault || high.fault) // a pair without a band is no contender
                 continue;
             const Band band{static_cast<double>(low.kHz), static_cast<double>(high.kHz)};
-            const double error = std::max(std::fabs(band.FreqMin - inputs.FreqMin), std::fabs(band.FreqMax - inputs.FreqMax));
+            const double error =
+                std::max(std::fabs(band.FreqMin - inputs.FreqMin), std::fabs(band.FreqMax - inputs.FreqMax));
             if (!best || error < bestError) {
                 best = StandardPair{series, C1, C2, band};
                 bestError = error;
@@ -320,8 +321,7 @@ PartsAnalysis Analysed(PartsAnalysis analysis, const PartsRequest &request, cons
 PartsRequest::PartsRequest(Series series, std::optional<double> tolerancePercent, std::optional<PlateCurve> capacitor,
                            Fit fit)
     : series(series), tolerancePercent(tolerancePercent), capacitor(std::move(capacitor)), fit(fit)
-{
-}
+{}
 
 const std::optional<StandardPair> &ChosenPair(const PartsAnalysis &analysis)
 {
@@ -340,7 +340,6 @@ PartsAnalysis AnalyseParts(const TuningInputs &inputs, const PartsRequest &reque
     analysis.inputs.CMax = analysis.capacitor.CMax;
     return Analysed(std::move(analysis), request, report);
 }
-
 
 std::string L1PlaceText(const PartsAnalysis &analysis, const std::function<std::string(double)> &ratio)
 {

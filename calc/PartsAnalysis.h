@@ -67,9 +67,9 @@ ToleranceSpread SpreadOf(const TuningInputs &inputs, double C1, double C2, doubl
 // that rotation: only parts no circuit has lead there, such as a capacitor entered upside
 // down against its band.
 struct DialRow {
-    int rotation = 0;                // percent: 0, 10, …, 100
-    std::optional<double> ideal;     // kHz, with the ideal C1 and C2; none where they are no real part
-    std::optional<double> standard;  // kHz, with the chosen standard pair, where there is one
+    int rotation = 0;               // percent: 0, 10, …, 100
+    std::optional<double> ideal;    // kHz, with the ideal C1 and C2; none where they are no real part
+    std::optional<double> standard; // kHz, with the chosen standard pair, where there is one
 };
 
 // What to analyse beside the inputs. A constructor rather than an aggregate, so that
@@ -102,11 +102,11 @@ struct PartsAnalysis {
     Series series = DefaultSeries;         // the series asked for, with or without a pair
     PlateCurve capacitor;
     Fit fit = Fit::Nearest;
-    std::optional<StandardPair> cover;     // computed whatever the fit
-    std::optional<TrimPlan> trim;          // for the chosen pair's C1
-    std::vector<DialMark> marks;           // for the dial's parts: the chosen pair, else the ideal one
-    bool C2Negative = false;               // completed with C1 ≥ 0 and C2 < 0
-    std::optional<L1Room> l1Room;          // where inputs.L1 lies inside allowedL1
+    std::optional<StandardPair> cover; // computed whatever the fit
+    std::optional<TrimPlan> trim;      // for the chosen pair's C1
+    std::vector<DialMark> marks;       // for the dial's parts: the chosen pair, else the ideal one
+    bool C2Negative = false;           // completed with C1 ≥ 0 and C2 < 0
+    std::optional<L1Room> l1Room;      // where inputs.L1 lies inside allowedL1
 };
 
 // The chosen standard pair: the nearest or the covering one, as the analysis' fit says.

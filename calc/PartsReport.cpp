@@ -122,8 +122,8 @@ public:
     }
     std::string Pair(double C1, double C2) const
     {
-        return "C1 " + (*this)(C1, Quantity::Entered) + " пФ, C2 " +
-               (C2 == 0 ? std::string("не нужен") : (*this)(C2, Quantity::Entered) + " пФ");
+        return "C1 " + (*this)(C1, Quantity::Entered) + " пФ, C2 "
+               + (C2 == 0 ? std::string("не нужен") : (*this)(C2, Quantity::Entered) + " пФ");
     }
 
     const char separator;
@@ -157,10 +157,10 @@ void Results(std::string &out, const PartsAnalysis &analysis, const Writer &numb
     const std::string c1 = std::to_string(ideal.C1Shown);
     const std::string c2 = std::to_string(ideal.C2Shown);
     const std::size_t width = std::max(c1.size(), c2.size());
-    Line(out, "Емкость конденсатора C1: " + Right(c1, width) + " пФ  (точнее " +
-                  number(ideal.C1, Quantity::Capacitance) + ")");
-    Line(out, "Емкость конденсатора C2: " + Right(c2, width) + " пФ  (точнее " +
-                  number(ideal.C2, Quantity::Capacitance) + ")");
+    Line(out, "Емкость конденсатора C1: " + Right(c1, width) + " пФ  (точнее " + number(ideal.C1, Quantity::Capacitance)
+                  + ")");
+    Line(out, "Емкость конденсатора C2: " + Right(c2, width) + " пФ  (точнее " + number(ideal.C2, Quantity::Capacitance)
+                  + ")");
     Wrapped(out, DesignWarning(analysis, number.separator));
 }
 
@@ -173,8 +173,8 @@ void Allowed(std::string &out, const PartsAnalysis &analysis, const Writer &numb
     else if (std::isinf(allowed->Max))
         Line(out, caption + "от " + number(allowed->Min, Quantity::Inductance) + " мкГн, без верхнего предела");
     else
-        Line(out, caption + "от " + number(allowed->Min, Quantity::Inductance) + " до " +
-                      number(allowed->Max, Quantity::Inductance) + " мкГн");
+        Line(out, caption + "от " + number(allowed->Min, Quantity::Inductance) + " до "
+                      + number(allowed->Max, Quantity::Inductance) + " мкГн");
     const std::string place = L1PlaceSentence(analysis, number.separator);
     if (!place.empty())
         Line(out, place);
@@ -187,33 +187,32 @@ void Cover(std::string &out, const PartsAnalysis &analysis, const Writer &number
         return;
     }
     const StandardPair &cover = *analysis.cover;
-    Line(out, "  С запасом по краям: " + number.Pair(cover.C1, cover.C2) +
-                  (analysis.fit == Fit::Cover ? ", по ней шкала" : ""));
+    Line(out, "  С запасом по краям: " + number.Pair(cover.C1, cover.C2)
+                  + (analysis.fit == Fit::Cover ? ", по ней шкала" : ""));
     Line(out, "    диапазон " + number.Range(cover.band.FreqMin, cover.band.FreqMax, Quantity::Frequency) + " кГц");
-    Line(out, "    запас: ниже на " + number(analysis.inputs.FreqMin - cover.band.FreqMin, Quantity::Frequency) +
-                  " кГц, выше на " + number(cover.band.FreqMax - analysis.inputs.FreqMax, Quantity::Frequency) +
-                  " кГц");
+    Line(out, "    запас: ниже на " + number(analysis.inputs.FreqMin - cover.band.FreqMin, Quantity::Frequency)
+                  + " кГц, выше на " + number(cover.band.FreqMax - analysis.inputs.FreqMax, Quantity::Frequency)
+                  + " кГц");
 }
 
 void Standard(std::string &out, const PartsAnalysis &analysis, const Writer &number)
 {
     if (!analysis.standard || !analysis.spread) {
-        Line(out, std::string("Стандартные конденсаторы (") + SeriesName(analysis.series) +
-                      "): нет, нужны C1 > 0 и C2 ≥ 0 от 1 пФ до " +
-                      number(9.1, Quantity::Entered) + " мкФ");
+        Line(out, std::string("Стандартные конденсаторы (") + SeriesName(analysis.series)
+                      + "): нет, нужны C1 > 0 и C2 ≥ 0 от 1 пФ до " + number(9.1, Quantity::Entered) + " мкФ");
         Cover(out, analysis, number);
         return;
     }
     const StandardPair &pair = *analysis.standard;
     const ToleranceSpread &spread = *analysis.spread;
-    Line(out, std::string("Стандартные конденсаторы, ряд ") + SeriesName(pair.series) + ", допуск ±" +
-                  number(spread.tolerance, Quantity::Entered) + " %:");
+    Line(out, std::string("Стандартные конденсаторы, ряд ") + SeriesName(pair.series) + ", допуск ±"
+                  + number(spread.tolerance, Quantity::Entered) + " %:");
     Line(out, "  " + number.Pair(pair.C1, pair.C2));
     Line(out, Left("", EdgeColumn) + Right("диапазон, кГц", BandColumn) + Right("с допуском, кГц", SpreadColumn));
-    Line(out, Left("  нижняя граница", EdgeColumn) + Right(number(pair.band.FreqMin, Quantity::Frequency), BandColumn) +
-                  Right(number.Range(spread.FreqMin.Min, spread.FreqMin.Max, Quantity::Frequency), SpreadColumn));
-    Line(out, Left("  верхняя граница", EdgeColumn) + Right(number(pair.band.FreqMax, Quantity::Frequency), BandColumn) +
-                  Right(number.Range(spread.FreqMax.Min, spread.FreqMax.Max, Quantity::Frequency), SpreadColumn));
+    Line(out, Left("  нижняя граница", EdgeColumn) + Right(number(pair.band.FreqMin, Quantity::Frequency), BandColumn)
+                  + Right(number.Range(spread.FreqMin.Min, spread.FreqMin.Max, Quantity::Frequency), SpreadColumn));
+    Line(out, Left("  верхняя граница", EdgeColumn) + Right(number(pair.band.FreqMax, Quantity::Frequency), BandColumn)
+                  + Right(number.Range(spread.FreqMax.Min, spread.FreqMax.Max, Quantity::Frequency), SpreadColumn));
     Cover(out, analysis, number);
 }
 
@@ -224,34 +223,34 @@ void Trim(std::string &out, const PartsAnalysis &analysis, const Writer &number)
         return;
     }
     const TrimPlan &plan = *analysis.trim;
-    Line(out, "Подстройка для C1 " + number(plan.C1, Quantity::Entered) + " пФ ±" +
-                  number(plan.tolerance, Quantity::Entered) + " %:");
+    Line(out, "Подстройка для C1 " + number(plan.C1, Quantity::Entered) + " пФ ±"
+                  + number(plan.tolerance, Quantity::Entered) + " %:");
     const auto spread = [&](const std::optional<Interval> &range, Quantity quantity, const char *unit) {
         return range ? ", с допуском C1 " + number.Range(range->Min, range->Max, quantity) + " " + unit
                      : std::string(", с допуском C1 не всегда выйдет C2 ≥ 0");
     };
-    Line(out, "  C2 " + number(plan.C2, Quantity::Capacitance) + " пФ" +
-                  spread(plan.C2Range, Quantity::Capacitance, "пФ"));
-    Line(out, "  L1 " + number(plan.L1, Quantity::Inductance) + " мкГн" +
-                  spread(plan.L1Range, Quantity::Inductance, "мкГн"));
+    Line(out,
+         "  C2 " + number(plan.C2, Quantity::Capacitance) + " пФ" + spread(plan.C2Range, Quantity::Capacitance, "пФ"));
+    Line(out, "  L1 " + number(plan.L1, Quantity::Inductance) + " мкГн"
+                  + spread(plan.L1Range, Quantity::Inductance, "мкГн"));
     if (plan.C2Fixed && plan.trimmer)
-        Line(out, "  C2: " +
-                      (*plan.C2Fixed == 0 ? std::string("постоянный не нужен")
-                                          : "постоянный " + number(*plan.C2Fixed, Quantity::Entered) + " пФ") +
-                      " и подстроечный " + number.Range(plan.trimmer->Min, plan.trimmer->Max, Quantity::Capacitance) +
-                      " пФ");
+        Line(out, "  C2: "
+                      + (*plan.C2Fixed == 0 ? std::string("постоянный не нужен")
+                                            : "постоянный " + number(*plan.C2Fixed, Quantity::Entered) + " пФ")
+                      + " и подстроечный " + number.Range(plan.trimmer->Min, plan.trimmer->Max, Quantity::Capacitance)
+                      + " пФ");
 }
 
 void Dial(std::string &out, const PartsAnalysis &analysis, const Writer &number)
 {
     const bool standard = ChosenPair(analysis).has_value();
     Line(out, "Шкала " + OfTheCapacitor(analysis.capacitor) + ", кГц:");
-    Line(out, Right("поворот", DialColumn) + Right("расчетные", DialColumn) +
-                  (standard ? Right(analysis.fit == Fit::Cover ? "с запасом" : "стандартные", DialColumn + 2)
-                            : std::string()));
+    Line(out, Right("поворот", DialColumn) + Right("расчетные", DialColumn)
+                  + (standard ? Right(analysis.fit == Fit::Cover ? "с запасом" : "стандартные", DialColumn + 2)
+                              : std::string()));
     for (const DialRow &row : analysis.dial) {
-        std::string line = Right(std::to_string(row.rotation) + " %", DialColumn) +
-                           Right(row.ideal ? number(*row.ideal, Quantity::Frequency) : "—", DialColumn);
+        std::string line = Right(std::to_string(row.rotation) + " %", DialColumn)
+                           + Right(row.ideal ? number(*row.ideal, Quantity::Frequency) : "—", DialColumn);
         if (row.standard)
             line += Right(number(*row.standard, Quantity::Frequency), DialColumn + 2);
         Line(out, line);
@@ -262,9 +261,10 @@ void Marks(std::string &out, const PartsAnalysis &analysis, const Writer &number
 {
     const std::optional<StandardPair> &pair = ChosenPair(analysis);
     const std::string parts = pair ? number.Pair(pair->C1, pair->C2)
-                                   : "C1 " + number(analysis.ideal.C1, Quantity::Capacitance) + " пФ, C2 " +
-                                         number(analysis.ideal.C2, Quantity::Capacitance) + " пФ";
-    const bool any = std::any_of(analysis.marks.begin(), analysis.marks.end(), [](const DialMark &m) { return m.labelled; });
+                                   : "C1 " + number(analysis.ideal.C1, Quantity::Capacitance) + " пФ, C2 "
+                                         + number(analysis.ideal.C2, Quantity::Capacitance) + " пФ";
+    const bool any =
+        std::any_of(analysis.marks.begin(), analysis.marks.end(), [](const DialMark &m) { return m.labelled; });
     if (!any) {
         Line(out, "Отметки шкалы: нет");
         return;
@@ -272,8 +272,8 @@ void Marks(std::string &out, const PartsAnalysis &analysis, const Writer &number
     Line(out, "Отметки шкалы для " + parts + ":");
     for (const DialMark &mark : analysis.marks)
         if (mark.labelled)
-            Line(out, "  " + number(mark.kHz, Quantity::Mark) + " кГц — " +
-                          number(Percent * mark.rotation, Quantity::Rotation) + " %");
+            Line(out, "  " + number(mark.kHz, Quantity::Mark) + " кГц — "
+                          + number(Percent * mark.rotation, Quantity::Rotation) + " %");
 }
 
 // A JSON number: the shortest form that reads back as the same double; null for none.
@@ -291,26 +291,26 @@ std::string JsonString(const char *text) { return std::string("\"") + text + "\"
 
 std::string JsonInputs(const TuningInputs &in)
 {
-    return "{\"FreqMin\": " + Json(in.FreqMin) + ", \"FreqMax\": " + Json(in.FreqMax) + ", \"CMin\": " +
-           Json(in.CMin) + ", \"CMax\": " + Json(in.CMax) + ", \"L1\": " + Json(in.L1) + ", \"C4\": " + Json(in.C4) +
-           "}";
+    return "{\"FreqMin\": " + Json(in.FreqMin) + ", \"FreqMax\": " + Json(in.FreqMax) + ", \"CMin\": " + Json(in.CMin)
+           + ", \"CMax\": " + Json(in.CMax) + ", \"L1\": " + Json(in.L1) + ", \"C4\": " + Json(in.C4) + "}";
 }
 
 std::string JsonTrim(const std::optional<TrimPlan> &trim)
 {
     if (!trim)
         return "null";
-    return "{\"C1\": " + Json(trim->C1) + ", \"tolerance\": " + Json(trim->tolerance) + ", \"C2\": " + Json(trim->C2) +
-           ", \"L1\": " + Json(trim->L1) + ", \"C2Range\": " + Json(trim->C2Range) + ", \"L1Range\": " +
-           Json(trim->L1Range) + ", \"C2Fixed\": " + Json(trim->C2Fixed) + ", \"trimmer\": " + Json(trim->trimmer) + "}";
+    return "{\"C1\": " + Json(trim->C1) + ", \"tolerance\": " + Json(trim->tolerance) + ", \"C2\": " + Json(trim->C2)
+           + ", \"L1\": " + Json(trim->L1) + ", \"C2Range\": " + Json(trim->C2Range)
+           + ", \"L1Range\": " + Json(trim->L1Range) + ", \"C2Fixed\": " + Json(trim->C2Fixed)
+           + ", \"trimmer\": " + Json(trim->trimmer) + "}";
 }
 
 std::string JsonCover(const std::optional<StandardPair> &cover)
 {
     if (!cover)
         return "null";
-    return "{\"C1\": " + Json(cover->C1) + ", \"C2\": " + Json(cover->C2) + ", \"FreqMin\": " +
-           Json(cover->band.FreqMin) + ", \"FreqMax\": " + Json(cover->band.FreqMax) + "}";
+    return "{\"C1\": " + Json(cover->C1) + ", \"C2\": " + Json(cover->C2)
+           + ", \"FreqMin\": " + Json(cover->band.FreqMin) + ", \"FreqMax\": " + Json(cover->band.FreqMax) + "}";
 }
 
 std::string JsonMarks(const std::vector<DialMark> &marks, const DialOptions &dial)
@@ -318,8 +318,8 @@ std::string JsonMarks(const std::vector<DialMark> &marks, const DialOptions &dia
     std::string out = "[";
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const DialMark &mark = marks[i];
-        out += (i ? ", " : "") + std::string("{\"kHz\": ") + Json(mark.kHz) + ", \"rotation\": " +
-               Json(Percent * mark.rotation) + ", \"labelled\": " + Json(mark.labelled);
+        out += (i ? ", " : "") + std::string("{\"kHz\": ") + Json(mark.kHz)
+               + ", \"rotation\": " + Json(Percent * mark.rotation) + ", \"labelled\": " + Json(mark.labelled);
         if (dial.shape == DialShape::Round)
             out += ", \"angle\": " + Json(MarkAngle(dial, mark.rotation));
         out += "}";
@@ -338,9 +338,10 @@ std::string NumberText(double value, Quantity quantity, char separator)
     if (std::isinf(value))
         return value > 0 ? "∞" : "−∞";
     if (value == 0)
-        return "0" + (quantity == Quantity::Entered || quantity == Quantity::Mark
-                          ? std::string()
-                          : separator + std::string(static_cast<std::size_t>(DecimalsOf(quantity)), '0'));
+        return "0"
+               + (quantity == Quantity::Entered || quantity == Quantity::Mark
+                      ? std::string()
+                      : separator + std::string(static_cast<std::size_t>(DecimalsOf(quantity)), '0'));
     switch (quantity) {
     case Quantity::Entered:
         return WithSeparator(Shortest(value), separator);
@@ -391,10 +392,10 @@ std::string PartsReportText(const PartsAnalysis &analysis, char separator)
 std::string PartsReportJson(const PartsAnalysis &analysis, const DialOptions &dial)
 {
     const TuningResult &ideal = analysis.ideal;
-    std::string out = "{\"inputs\": " + JsonInputs(analysis.inputs) + ", \"C1\": " + Json(ideal.C1) + ", \"C2\": " +
-                      Json(ideal.C2) + ", \"C1Shown\": " + std::to_string(ideal.C1Shown) + ", \"C2Shown\": " +
-                      std::to_string(ideal.C2Shown) + ", \"C4TooLarge\": " + Json(ideal.C4TooLarge) +
-                      ", \"C2Negative\": " + Json(analysis.C2Negative);
+    std::string out =
+        "{\"inputs\": " + JsonInputs(analysis.inputs) + ", \"C1\": " + Json(ideal.C1) + ", \"C2\": " + Json(ideal.C2)
+        + ", \"C1Shown\": " + std::to_string(ideal.C1Shown) + ", \"C2Shown\": " + std::to_string(ideal.C2Shown)
+        + ", \"C4TooLarge\": " + Json(ideal.C4TooLarge) + ", \"C2Negative\": " + Json(analysis.C2Negative);
 
     out += ", \"allowedL1\": ";
     if (analysis.allowedL1)
@@ -405,11 +406,11 @@ std::string PartsReportJson(const PartsAnalysis &analysis, const DialOptions &di
     out += ", \"standard\": ";
     if (analysis.standard && analysis.spread) {
         const StandardPair &pair = *analysis.standard;
-        out += "{\"series\": " + JsonString(SeriesName(pair.series)) + ", \"C1\": " + Json(pair.C1) +
-               ", \"C2\": " + Json(pair.C2) + ", \"FreqMin\": " + Json(pair.band.FreqMin) + ", \"FreqMax\": " +
-               Json(pair.band.FreqMax) + ", \"tolerance\": " + Json(analysis.spread->tolerance) +
-               ", \"FreqMinRange\": " + Json(analysis.spread->FreqMin) +
-               ", \"FreqMaxRange\": " + Json(analysis.spread->FreqMax) + "}";
+        out += "{\"series\": " + JsonString(SeriesName(pair.series)) + ", \"C1\": " + Json(pair.C1)
+               + ", \"C2\": " + Json(pair.C2) + ", \"FreqMin\": " + Json(pair.band.FreqMin)
+               + ", \"FreqMax\": " + Json(pair.band.FreqMax) + ", \"tolerance\": " + Json(analysis.spread->tolerance)
+               + ", \"FreqMinRange\": " + Json(analysis.spread->FreqMin)
+               + ", \"FreqMaxRange\": " + Json(analysis.spread->FreqMax) + "}";
     } else {
         out += "null";
     }
@@ -421,8 +422,8 @@ std::string PartsReportJson(const PartsAnalysis &analysis, const DialOptions &di
     out += ", \"dial\": [";
     for (std::size_t i = 0; i < analysis.dial.size(); ++i) {
         const DialRow &row = analysis.dial[i];
-        out += (i ? ", " : "") + std::string("{\"rotation\": ") + std::to_string(row.rotation) +
-               ", \"ideal\": " + Json(row.ideal) + ", \"standard\": " + Json(row.standard) + "}";
+        out += (i ? ", " : "") + std::string("{\"rotation\": ") + std::to_string(row.rotation)
+               + ", \"ideal\": " + Json(row.ideal) + ", \"standard\": " + Json(row.standard) + "}";
     }
     out += "], \"marks\": " + JsonMarks(analysis.marks, dial) + "}\n";
     return out;

@@ -33,10 +33,14 @@ const LawFacts &FactsOf(PlateLaw law) { return Laws[static_cast<std::size_t>(law
 Real Straightened(PlateLaw law, Real C)
 {
     switch (law) {
-    case PlateLaw::Slc: return C;
-    case PlateLaw::Slw: return std::sqrt(C);
-    case PlateLaw::Slf: return 1 / std::sqrt(C);
-    case PlateLaw::Log: return std::log(C);
+    case PlateLaw::Slc:
+        return C;
+    case PlateLaw::Slw:
+        return std::sqrt(C);
+    case PlateLaw::Slf:
+        return 1 / std::sqrt(C);
+    case PlateLaw::Log:
+        return std::log(C);
     }
     return C;
 }
@@ -44,10 +48,14 @@ Real Straightened(PlateLaw law, Real C)
 Real Bent(PlateLaw law, Real y)
 {
     switch (law) {
-    case PlateLaw::Slc: return y;
-    case PlateLaw::Slw: return y * y;
-    case PlateLaw::Slf: return 1 / (y * y);
-    case PlateLaw::Log: return std::exp(y);
+    case PlateLaw::Slc:
+        return y;
+    case PlateLaw::Slw:
+        return y * y;
+    case PlateLaw::Slf:
+        return 1 / (y * y);
+    case PlateLaw::Log:
+        return std::exp(y);
     }
     return y;
 }
@@ -64,14 +72,15 @@ double TableCapacitance(const std::vector<CapacitorPoint> &table, double rotatio
         return table.back().C;
     const CapacitorPoint &a = *(after - 1);
     const CapacitorPoint &b = *after;
-    return static_cast<double>(std::lerp(Real{a.C}, Real{b.C}, (Real{rotation} - a.rotation) / (Real{b.rotation} - a.rotation)));
+    return static_cast<double>(
+        std::lerp(Real{a.C}, Real{b.C}, (Real{rotation} - a.rotation) / (Real{b.rotation} - a.rotation)));
 }
 
 std::optional<double> TableRotation(const std::vector<CapacitorPoint> &table, double C3)
 {
     // Capacitances fall along the table.
-    const auto below = std::lower_bound(table.begin(), table.end(), C3,
-                                        [](const CapacitorPoint &p, double c) { return p.C > c; });
+    const auto below =
+        std::lower_bound(table.begin(), table.end(), C3, [](const CapacitorPoint &p, double c) { return p.C > c; });
     if (below == table.end())
         return std::nullopt;
     if (below->C == C3)

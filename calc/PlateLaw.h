@@ -13,8 +13,8 @@ namespace calc {
 enum class PlateLaw { Slc, Slw, Slf, Log }; // keys slc slw slf log
 
 std::span<const PlateLaw> AllPlateLaws();
-const char *PlateLawKey(PlateLaw law);   // "slc", "slw", "slf", "log"
-const char *PlateLawName(PlateLaw law);  // "прямоемкостный", "прямоволновый", "прямочастотный", "логарифмический"
+const char *PlateLawKey(PlateLaw law);  // "slc", "slw", "slf", "log"
+const char *PlateLawName(PlateLaw law); // "прямоемкостный", "прямоволновый", "прямочастотный", "логарифмический"
 std::optional<PlateLaw> PlateLawFromKey(std::string_view key);
 
 struct CapacitorPoint {

@@ -11,8 +11,8 @@ using Real = long double;
 
 constexpr Real PicoMicro = 1e12L; // 1 / (K · L · f²) in pF for L in µH and f in kHz
 constexpr Real Percent = 100;
-constexpr int Halvings = 200;     // far past long double's precision from any bracket below
-constexpr int Doublings = 2000;   // up to long double's range
+constexpr int Halvings = 200;   // far past long double's precision from any bracket below
+constexpr int Doublings = 2000; // up to long double's range
 
 struct Tank {
     Real c4, cMin, cMax, q;
@@ -59,10 +59,7 @@ std::optional<Trimmed> TrimFor(const Tank &tank, const TuningInputs &in, Real c)
     return Trimmed{*C2, L1};
 }
 
-Interval Between(Real a, Real b)
-{
-    return {static_cast<double>(std::min(a, b)), static_cast<double>(std::max(a, b))};
-}
+Interval Between(Real a, Real b) { return {static_cast<double>(std::min(a, b)), static_cast<double>(std::max(a, b))}; }
 
 } // namespace
 
@@ -71,8 +68,8 @@ std::optional<TrimPlan> PlanTrim(const TuningInputs &in, double C1, Series serie
     for (const double value : {in.FreqMin, in.FreqMax, in.CMin, in.CMax, in.C4, C1, tolerancePercent})
         if (!std::isfinite(value))
             return std::nullopt;
-    if (!(in.FreqMin > 0 && in.FreqMin < in.FreqMax && in.CMin >= 0 && in.CMin < in.CMax && in.C4 >= 0 && C1 > 0 &&
-          tolerancePercent >= 0))
+    if (!(in.FreqMin > 0 && in.FreqMin < in.FreqMax && in.CMin >= 0 && in.CMin < in.CMax && in.C4 >= 0 && C1 > 0
+          && tolerancePercent >= 0))
         return std::nullopt;
     const Real ratio = Real{in.FreqMax} / in.FreqMin;
     const Tank tank{in.C4, in.CMin, in.CMax, ratio * ratio};

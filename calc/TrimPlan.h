@@ -13,10 +13,10 @@ namespace calc {
 // with q = (FreqMax/FreqMin)² and Ctot(C2, x) = C4 + c·(C2 + x)/(c + C2 + x):
 // C2 is the root of Ctot(C2, CMax) − q·Ctot(C2, CMin), and L1 = 1 / (K·FreqMin²·Ctot(C2, CMax)).
 struct TrimPlan {
-    double C1 = 0;        // pF, the standard C1 as bought
-    double tolerance = 0; // percent
-    double C2 = 0;        // pF, for the nominal C1
-    double L1 = 0;        // µH, for the nominal C1
+    double C1 = 0;                            // pF, the standard C1 as bought
+    double tolerance = 0;                     // percent
+    double C2 = 0;                            // pF, for the nominal C1
+    double L1 = 0;                            // µH, for the nominal C1
     std::optional<Interval> C2Range, L1Range; // over C1·(1 ± t); absent where some c has no C2 ≥ 0
     std::optional<double> C2Fixed;            // largest series value ≤ C2Range->Min, or 0; absent with the ranges
     std::optional<Interval> trimmer;          // C2Range less C2Fixed

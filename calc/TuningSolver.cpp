@@ -156,8 +156,8 @@ TuningResult Shown(Picofarads p)
 
 // The steps unchecked first; only when a fault may have happened, again, stopping at it.
 // This form holds the body, so that the fast path keeps its inputs in registers.
-TuningResult SolveTuningUnit(double FreqMin, double FreqMax, double CMin, double CMax,
-                             double L1, double C4, const MathErrorReporter &report)
+TuningResult SolveTuningUnit(double FreqMin, double FreqMax, double CMin, double CMax, double L1, double C4,
+                             const MathErrorReporter &report)
 {
     const TuningInputs in{FreqMin, FreqMax, CMin, CMax, L1, C4};
     PlainArithmetic plain;

@@ -21,11 +21,11 @@ struct TuningInputs {
 };
 
 struct TuningResult {
-    double C1 = 0;          // series capacitor, pF
-    double C2 = 0;          // capacitor in parallel with the variable one, pF
+    double C1 = 0;            // series capacitor, pF
+    double C2 = 0;            // capacitor in parallel with the variable one, pF
     std::int64_t C1Shown = 0; // C1 truncated toward zero
     std::int64_t C2Shown = 0;
-    bool C4TooLarge = false;  // C1 came out below zero
+    bool C4TooLarge = false; // C1 came out below zero
 };
 
 // Receives the square-root routine's own domain-error text. Not a failure:
@@ -35,8 +35,8 @@ using MathErrorReporter = std::function<void(const std::string &)>;
 // Inputs in their units of entry: kHz, kHz, pF, pF, µH, pF.
 // Throws Failure on division by zero, overflow or an invalid operation; a negative root's
 // domain error goes to `report` first.
-TuningResult SolveTuningUnit(double FreqMin, double FreqMax, double CMin, double CMax,
-                             double L1, double C4, const MathErrorReporter &report = {});
+TuningResult SolveTuningUnit(double FreqMin, double FreqMax, double CMin, double CMax, double L1, double C4,
+                             const MathErrorReporter &report = {});
 TuningResult SolveTuningUnit(const TuningInputs &inputs, const MathErrorReporter &report = {});
 
 } // namespace calc

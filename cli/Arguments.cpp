@@ -23,7 +23,7 @@ struct Option {
     std::string_view name;
     std::string_view shortName; // empty for most
     std::size_t values = 0;
-    std::string placeholder;    // what the values are, as the usage shows them
+    std::string placeholder; // what the values are, as the usage shows them
     std::string help;
     Store store = nullptr;
     bool required = false;
@@ -70,8 +70,7 @@ std::vector<std::string> KeysOf(std::span<const Choice<Value>> choices)
 
 // Stores the value the key stands for; a key of none says what is unknown and which keys there are.
 template <class Value>
-std::string Choose(Value &into, std::span<const Choice<Value>> choices, std::string_view key,
-                   std::string_view unknown)
+std::string Choose(Value &into, std::span<const Choice<Value>> choices, std::string_view key, std::string_view unknown)
 {
     for (const Choice<Value> &choice : choices)
         if (choice.key == key) {
@@ -99,7 +98,7 @@ std::vector<Choice<calc::PlateLaw>> PlateChoices()
 
 // The first of each is the default.
 const Choice<calc::Fit> FitChoices[] = {{calc::FitKey(calc::Fit::Nearest), calc::Fit::Nearest, "ближайшая"},
-                                         {calc::FitKey(calc::Fit::Cover), calc::Fit::Cover, "перекрывающая диапазон"}};
+                                        {calc::FitKey(calc::Fit::Cover), calc::Fit::Cover, "перекрывающая диапазон"}};
 constexpr Choice<calc::DialShape> ShapeChoices[] = {{"round", calc::DialShape::Round, "круглая"},
                                                     {"linear", calc::DialShape::Linear, "линейная"}};
 constexpr Choice<calc::DialDirection> DirectionChoices[] = {
@@ -129,7 +128,6 @@ std::string ToleranceHelp()
         tolerances.push_back(Number(calc::CustomaryTolerance(series)) + " для " + calc::SeriesName(series));
     return "допуск конденсаторов, %, от 0 до 100 (не включая); по умолчанию " + Joined(tolerances, ", ");
 }
-
 
 bool HasEnding(std::string_view path, std::string_view ending)
 {
@@ -224,17 +222,17 @@ const std::vector<Option> &Options()
              },
              false, ""},
             {"--dial-size", "", 1, "MM",
-             "диаметр круглой или длина линейной шкалы, мм, от " + Number(calc::SmallestDialSize) + " до " +
-                 Number(calc::LargestDialSize) + "; по умолчанию " + Number(calc::DefaultRoundSize) + " и " +
-                 Number(calc::DefaultLinearSize),
+             "диаметр круглой или длина линейной шкалы, мм, от " + Number(calc::SmallestDialSize) + " до "
+                 + Number(calc::LargestDialSize) + "; по умолчанию " + Number(calc::DefaultRoundSize) + " и "
+                 + Number(calc::DefaultLinearSize),
              [](Arguments &a, std::span<const std::string_view> v) {
                  a.values.dialSize = std::string(v[0]);
                  return std::string();
              },
              false, ""},
             {"--dial-angle", "", 1, "DEG",
-             "угол поворота круглой шкалы, градусы, от " + Number(calc::SmallestDialAngle) + " до " +
-                 Number(calc::LargestDialAngle) + "; по умолчанию " + Number(calc::DialOptions().angle),
+             "угол поворота круглой шкалы, градусы, от " + Number(calc::SmallestDialAngle) + " до "
+                 + Number(calc::LargestDialAngle) + "; по умолчанию " + Number(calc::DialOptions().angle),
              [](Arguments &a, std::span<const std::string_view> v) {
                  a.values.dialAngle = std::string(v[0]);
                  return std::string();
@@ -279,7 +277,8 @@ bool LooksLikeOption(std::string_view word)
 {
     if (word.substr(0, 2) == "--")
         return true;
-    return word.size() > 1 && word[0] == '-' && ((word[1] >= 'a' && word[1] <= 'z') || (word[1] >= 'A' && word[1] <= 'Z'));
+    return word.size() > 1 && word[0] == '-'
+           && ((word[1] >= 'a' && word[1] <= 'z') || (word[1] >= 'A' && word[1] <= 'Z'));
 }
 
 std::string ValuesWanted(const Option &option)
@@ -353,8 +352,8 @@ Arguments ParseArguments(std::span<const std::string_view> arguments)
     const auto optionsEnd = std::find(arguments.begin(), arguments.end(), "--");
     const std::span<const std::string_view> options(arguments.begin(), optionsEnd);
     const auto given = [options](std::string_view a, std::string_view b) {
-        return std::find_if(options.begin(), options.end(), [&](std::string_view w) { return w == a || w == b; }) !=
-               options.end();
+        return std::find_if(options.begin(), options.end(), [&](std::string_view w) { return w == a || w == b; })
+               != options.end();
     };
     if (given("--help", "-h")) {
         parsed.action = Action::Help;
@@ -375,8 +374,8 @@ Arguments ParseArguments(std::span<const std::string_view> arguments)
         const std::string_view name = word.substr(0, equals);
         const Option *option = Find(name);
         if (!option) {
-            parsed.usageError = LooksLikeOption(word) ? "неизвестный параметр " + Quoted(name)
-                                                      : "лишний аргумент " + Quoted(word);
+            parsed.usageError =
+                LooksLikeOption(word) ? "неизвестный параметр " + Quoted(name) : "лишний аргумент " + Quoted(word);
             return parsed;
         }
         if (isSeen(option->name)) {
@@ -429,8 +428,8 @@ Arguments ParseArguments(std::span<const std::string_view> arguments)
                                           [&](const Option &o) { return o.insteadOf == option.name; });
         if (instead != Options().end() && isSeen(instead->name))
             continue;
-        parsed.usageError = "не задан параметр " + std::string(option.name) +
-                            (instead != Options().end() ? " или " + std::string(instead->name) : "");
+        parsed.usageError = "не задан параметр " + std::string(option.name)
+                            + (instead != Options().end() ? " или " + std::string(instead->name) : "");
         return parsed;
     }
     return parsed;
@@ -446,8 +445,8 @@ std::string Synopsis()
         const auto instead = std::find_if(Options().begin(), Options().end(),
                                           [&](const Option &o) { return o.insteadOf == option.name; });
         if (instead != Options().end())
-            append((option.required ? "(" : "[") + Usage(option) + "|" + Usage(*instead) +
-                   (option.required ? ")" : "]"));
+            append((option.required ? "(" : "[") + Usage(option) + "|" + Usage(*instead)
+                   + (option.required ? ")" : "]"));
         else
             append(option.required ? Usage(option) : "[" + Usage(option) + "]");
     }
@@ -456,15 +455,16 @@ std::string Synopsis()
     for (const Option &option : Options())
         if (!option.shortName.empty())
             others.push_back(std::string(option.shortName) + "|" + std::string(option.name));
-    return synopsis + Wrapped(std::string(Columns(UsageStart), ' ') + std::string(Program) + " ",
-                              {Joined(others, " | ")});
+    return synopsis
+           + Wrapped(std::string(Columns(UsageStart), ' ') + std::string(Program) + " ", {Joined(others, " | ")});
 }
 
 std::string OptionsHelp()
 {
     std::string help;
     for (const Option &option : Options()) {
-        std::string start = "  " + (option.shortName.empty() ? "" : std::string(option.shortName) + ", ") + Usage(option);
+        std::string start =
+            "  " + (option.shortName.empty() ? "" : std::string(option.shortName) + ", ") + Usage(option);
         if (Columns(start) + 2 > HelpColumn) {
             help += start + "\n";
             start.clear();

@@ -29,17 +29,15 @@ constexpr std::size_t LargestTable = 1 << 20;
 
 constexpr const char *MoreHelp = "Подробнее: tuner-calc --help\n";
 
-constexpr const char *HelpTitle =
-    "tuner-calc — расчет узла настройки ГПД: емкости C1 и C2, допустимая\n"
-    "индуктивность L1, стандартные конденсаторы с их допуском, подстройка,\n"
-    "шкала и ее отметки, шкала для печати.\n"
-    "\n";
+constexpr const char *HelpTitle = "tuner-calc — расчет узла настройки ГПД: емкости C1 и C2, допустимая\n"
+                                  "индуктивность L1, стандартные конденсаторы с их допуском, подстройка,\n"
+                                  "шкала и ее отметки, шкала для печати.\n"
+                                  "\n";
 
-constexpr const char *HelpEnd =
-    "\n"
-    "Числа пишутся с запятой или с точкой; отчет пишет их с десятичным знаком\n"
-    "LC_NUMERIC. Код выхода: 0 — расчет выполнен, 1 — число или файл не прочитаны,\n"
-    "емкость отрицательна или расчет не удался, 2 — неверный вызов.\n";
+constexpr const char *HelpEnd = "\n"
+                                "Числа пишутся с запятой или с точкой; отчет пишет их с десятичным знаком\n"
+                                "LC_NUMERIC. Код выхода: 0 — расчет выполнен, 1 — число или файл не прочитаны,\n"
+                                "емкость отрицательна или расчет не удался, 2 — неверный вызов.\n";
 
 // Every line on err goes through here: typed values in it cut and made printable.
 class Messages {
@@ -68,7 +66,10 @@ private:
 };
 
 // Either mark reads as the decimal separator; the conversion and its messages are the window's.
-double Value(const std::string &text) { return calc::TextToValue(text, text.find(',') != std::string::npos ? ',' : '.'); }
+double Value(const std::string &text)
+{
+    return calc::TextToValue(text, text.find(',') != std::string::npos ? ',' : '.');
+}
 
 std::optional<double> ValueIfGiven(const std::optional<std::string> &text)
 {
@@ -83,7 +84,8 @@ std::string TableText(const std::string &path)
         throw calc::Failure(named + "это каталог, а не файл");
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw calc::Failure(named + (std::filesystem::exists(path, error) ? "файл не открывается" : "нет такого файла"));
+        throw calc::Failure(named
+                            + (std::filesystem::exists(path, error) ? "файл не открывается" : "нет такого файла"));
     std::string text(LargestTable + 1, '\0');
     file.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (file.bad())
@@ -111,8 +113,8 @@ std::optional<std::string> NegativeCapacitance(const calc::TuningInputs &in, boo
 {
     const std::string_view capacitor = fromTable ? "--cvar-table" : "--cvar";
     if (in.CMin < 0 || in.CMax < 0)
-        return std::string("емкость переменного конденсатора ") + std::string(capacitor) +
-               " не может быть отрицательной";
+        return std::string("емкость переменного конденсатора ") + std::string(capacitor)
+               + " не может быть отрицательной";
     if (in.C4 < 0)
         return std::string("емкость C4 в --c4 не может быть отрицательной");
     return std::nullopt;
@@ -122,11 +124,11 @@ std::optional<std::string> NegativeCapacitance(const calc::TuningInputs &in, boo
 void SayWhatIsReversed(const Messages &messages, const Arguments &parsed, const calc::TuningInputs &in)
 {
     if (in.FreqMin > in.FreqMax)
-        messages.Say("диапазон --band задан наоборот: нижняя граница «" + parsed.values.FreqMin +
-                     "» выше верхней «" + parsed.values.FreqMax + "»");
+        messages.Say("диапазон --band задан наоборот: нижняя граница «" + parsed.values.FreqMin + "» выше верхней «"
+                     + parsed.values.FreqMax + "»");
     if (in.CMin > in.CMax && !parsed.capacitorTable)
-        messages.Say("емкости --cvar заданы наоборот: наименьшая «" + parsed.values.CMin + "» больше наибольшей «" +
-                     parsed.values.CMax + "»");
+        messages.Say("емкости --cvar заданы наоборот: наименьшая «" + parsed.values.CMin + "» больше наибольшей «"
+                     + parsed.values.CMax + "»");
 }
 
 // The numbers as typed, converted; throws the conversion's failure. With a capacitor's file,
@@ -163,8 +165,8 @@ Numbers Converted(const Arguments &parsed)
 
 std::string Between(double low, double high)
 {
-    return "от " + calc::NumberText(low, calc::Quantity::Entered, ',') + " до " +
-           calc::NumberText(high, calc::Quantity::Entered, ',');
+    return "от " + calc::NumberText(low, calc::Quantity::Entered, ',') + " до "
+           + calc::NumberText(high, calc::Quantity::Entered, ',');
 }
 
 // A number beyond what its option takes is wrong usage, as a wrong word is.
@@ -176,8 +178,8 @@ std::optional<std::string> OutOfRange(const Numbers &numbers)
     if (dial.size && !(*dial.size >= calc::SmallestDialSize && *dial.size <= calc::LargestDialSize))
         return "размер шкалы --dial-size должен быть " + Between(calc::SmallestDialSize, calc::LargestDialSize) + " мм";
     if (!(dial.angle >= calc::SmallestDialAngle && dial.angle <= calc::LargestDialAngle))
-        return "угол шкалы --dial-angle должен быть " + Between(calc::SmallestDialAngle, calc::LargestDialAngle) +
-               " градусов";
+        return "угол шкалы --dial-angle должен быть " + Between(calc::SmallestDialAngle, calc::LargestDialAngle)
+               + " градусов";
     return std::nullopt;
 }
 

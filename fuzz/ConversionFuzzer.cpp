@@ -109,8 +109,8 @@ bool Agree(const Outcome &ours, const Outcome &theirs)
         return ours.message == theirs.message;
     if (!ours.failed && !theirs.failed) {
         const std::uint64_t a = Magnitude(ours.value), b = Magnitude(theirs.value);
-        return std::isfinite(ours.value) && std::signbit(ours.value) == std::signbit(theirs.value) &&
-               (a > b ? a - b : b - a) <= 1;
+        return std::isfinite(ours.value) && std::signbit(ours.value) == std::signbit(theirs.value)
+               && (a > b ? a - b : b - a) <= 1;
     }
     // A rounding apart, the largest double and the overflow are neighbours.
     const Outcome &value = ours.failed ? theirs : ours;

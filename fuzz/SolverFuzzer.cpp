@@ -88,9 +88,9 @@ Outcome Run(Solver solve, const calc::TuningInputs &in)
 bool SameOutcome(const Outcome &a, const Outcome &b)
 {
     const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
-    return a.failure == b.failure && a.reports == b.reports && bits(a.result.C1) == bits(b.result.C1) &&
-           bits(a.result.C2) == bits(b.result.C2) && a.result.C1Shown == b.result.C1Shown &&
-           a.result.C2Shown == b.result.C2Shown && a.result.C4TooLarge == b.result.C4TooLarge;
+    return a.failure == b.failure && a.reports == b.reports && bits(a.result.C1) == bits(b.result.C1)
+           && bits(a.result.C2) == bits(b.result.C2) && a.result.C1Shown == b.result.C1Shown
+           && a.result.C2Shown == b.result.C2Shown && a.result.C4TooLarge == b.result.C4TooLarge;
 }
 
 bool IsPart(double value) { return value >= PartMin && value <= PartMax; }
@@ -100,8 +100,8 @@ bool IsPartOrZero(double value) { return value == 0 || IsPart(value); }
 // before the square root unless the two band edges are too close for doubles to tell apart.
 bool PartsOnly(const calc::TuningInputs &in)
 {
-    return IsPart(in.FreqMin) && IsPart(in.FreqMax) && IsPart(in.L1) && IsPartOrZero(in.CMin) &&
-           IsPartOrZero(in.CMax) && IsPartOrZero(in.C4);
+    return IsPart(in.FreqMin) && IsPart(in.FreqMax) && IsPart(in.L1) && IsPartOrZero(in.CMin) && IsPartOrZero(in.CMax)
+           && IsPartOrZero(in.C4);
 }
 
 using Real = long double;
@@ -120,8 +120,7 @@ Tracked operator+(Tracked a, Tracked b) { return Rounded(a.value + b.value, a.er
 Tracked operator-(Tracked a, Tracked b) { return Rounded(a.value - b.value, a.error + b.error); }
 Tracked operator*(Tracked a, Tracked b)
 {
-    return Rounded(a.value * b.value,
-                   std::fabs(a.value) * b.error + std::fabs(b.value) * a.error + a.error * b.error);
+    return Rounded(a.value * b.value, std::fabs(a.value) * b.error + std::fabs(b.value) * a.error + a.error * b.error);
 }
 Tracked operator/(Tracked a, Tracked b)
 {
@@ -203,12 +202,12 @@ void CheckAgainstTheCircuit(const calc::TuningInputs &in, const Outcome &outcome
     constexpr Real Tolerance = 1e-9L;
     const auto pico = [](Tracked c) { return Tracked{c.value * 1e12L, c.error * 1e12L}; };
     const Tracked C1 = pico(steps.C1), C2 = pico(steps.C2);
-    if (std::max(ResonanceSpread(in.C4, C1, C2, in.CMax), ResonanceSpread(in.C4, C1, C2, in.CMin)) >
-        Tolerance / 10)
+    if (std::max(ResonanceSpread(in.C4, C1, C2, in.CMax), ResonanceSpread(in.C4, C1, C2, in.CMin)) > Tolerance / 10)
         return;
     const Real atMax = Resonance(in.L1, in.C4, r.C1, r.C2, in.CMax);
     const Real atMin = Resonance(in.L1, in.C4, r.C1, r.C2, in.CMin);
-    if (std::fabs(atMax - in.FreqMin) > Tolerance * in.FreqMin || std::fabs(atMin - in.FreqMax) > Tolerance * in.FreqMax)
+    if (std::fabs(atMax - in.FreqMin) > Tolerance * in.FreqMin
+        || std::fabs(atMin - in.FreqMax) > Tolerance * in.FreqMax)
         Violation("the tank does not resonate at the band edges", in);
 }
 
@@ -223,7 +222,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         v[i] = ValueFrom(data + i * BytesPerValue);
     const calc::TuningInputs in{v[0], v[1], v[2], v[3], v[4], v[5]};
 
-    const Outcome outcome = Run([](const calc::TuningInputs &i, const calc::MathErrorReporter &report) { return calc::SolveTuningUnit(i, report); },
+    const Outcome outcome = Run([](const calc::TuningInputs &i,
+                                   const calc::MathErrorReporter &report) { return calc::SolveTuningUnit(i, report); },
                                 in);
     if (!SameOutcome(outcome, Run(calc::detail::SolveChecked, in)))
         Violation("the fast and the checked path differ", in);
@@ -237,13 +237,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 Violation("shown value is not the truncated one", in);
         if (r.C4TooLarge != (r.C1 < 0))
             Violation("warning does not follow the sign of C1", in);
-    } else if (outcome.failure != calc::message::DivisionByZero && outcome.failure != calc::message::Overflow &&
-               outcome.failure != calc::message::InvalidOperation) {
+    } else if (outcome.failure != calc::message::DivisionByZero && outcome.failure != calc::message::Overflow
+               && outcome.failure != calc::message::InvalidOperation) {
         Violation(outcome.failure.c_str(), in);
     }
-    if (outcome.reports.size() > 1 ||
-        std::any_of(outcome.reports.begin(), outcome.reports.end(),
-                    [](const std::string &text) { return text != calc::message::SqrtDomain; }))
+    if (outcome.reports.size() > 1
+        || std::any_of(outcome.reports.begin(), outcome.reports.end(),
+                       [](const std::string &text) { return text != calc::message::SqrtDomain; }))
         Violation("domain error reported wrongly", in);
 
     CheckAgainstTheCircuit(in, outcome);

@@ -161,8 +161,11 @@ bool Printable(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                                 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+        const std::size_t length = lead < 0x80                   ? 1
+                                   : lead >= 0xC2 && lead < 0xE0 ? 2
+                                   : lead >= 0xE0 && lead < 0xF0 ? 3
+                                   : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                                 : 0;
         if (length == 0 || i + length > text.size())
             return false;
         char32_t code = length == 1 ? lead : lead & (0x7F >> length);
@@ -175,8 +178,8 @@ bool Printable(std::string_view text)
         constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
         if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000))
             return false;
-        if ((code < 0x20 && code != '\n') || (code >= 0x7F && code < 0xA0) || code == 0x61C || code == 0x200E ||
-            code == 0x200F || (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069))
+        if ((code < 0x20 && code != '\n') || (code >= 0x7F && code < 0xA0) || code == 0x61C || code == 0x200E
+            || code == 0x200F || (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069))
             return false;
         i += length;
     }
@@ -188,7 +191,8 @@ constexpr std::size_t LongestMessageLine = 3 * cli::EchoLimit;
 
 bool IsCyrillicStart(std::string_view text)
 {
-    return text.size() >= 2 && (static_cast<unsigned char>(text[0]) == 0xD0 || static_cast<unsigned char>(text[0]) == 0xD1);
+    return text.size() >= 2
+           && (static_cast<unsigned char>(text[0]) == 0xD0 || static_cast<unsigned char>(text[0]) == 0xD1);
 }
 
 void FuzzCommandLine(const std::uint8_t *data, std::size_t size)
@@ -236,14 +240,16 @@ void FuzzCommandLine(const std::uint8_t *data, std::size_t size)
                 Violation("failure message without its frame", e + " | " + detail);
             const std::string_view message = std::string_view(line).substr(prefix.size());
             bool known = message == calc::message::SqrtDomain || IsCyrillicStart(message);
-            for (const char *window : {calc::message::DivisionByZero, calc::message::Overflow,
-                                       calc::message::InvalidOperation})
+            for (const char *window :
+                 {calc::message::DivisionByZero, calc::message::Overflow, calc::message::InvalidOperation})
                 known = known || message == std::string(window) + ".";
             for (std::string_view argument : arguments) {
                 // A value given as --option=value is its text after the "=".
                 if (StartsWith(argument, "--") && argument.find('=') != std::string_view::npos)
-                    known = known || message == "'" + cli::Echo(argument.substr(argument.find('=') + 1)) +
-                                                     "' is not a valid floating point value.";
+                    known = known
+                            || message
+                                   == "'" + cli::Echo(argument.substr(argument.find('=') + 1))
+                                          + "' is not a valid floating point value.";
                 known = known || message == "'" + cli::Echo(argument) + "' is not a valid floating point value.";
             }
             if (!known)
@@ -257,8 +263,8 @@ void FuzzCommandLine(const std::uint8_t *data, std::size_t size)
         if (!o.empty())
             Violation("output beside a usage error", detail);
         const std::size_t reasonEnd = e.find('\n');
-        if (!StartsWith(e, prefix) || reasonEnd == std::string::npos ||
-            e.substr(reasonEnd + 1) != cli::Synopsis() + "Подробнее: tuner-calc --help\n")
+        if (!StartsWith(e, prefix) || reasonEnd == std::string::npos
+            || e.substr(reasonEnd + 1) != cli::Synopsis() + "Подробнее: tuner-calc --help\n")
             Violation("usage error not one reason line and the usage", e + " | " + detail);
         break;
     }
@@ -285,8 +291,12 @@ double ValueFrom(const std::uint8_t *bytes)
     case 1:
         return static_cast<std::int32_t>(bits) / std::pow(10.0, (bytes[0] / 3) % 16);
     default: {
-        constexpr double edges[] = {0.0, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
-                                    std::numeric_limits<double>::epsilon(), 1.0, std::numeric_limits<double>::max()};
+        constexpr double edges[] = {0.0,
+                                    std::numeric_limits<double>::denorm_min(),
+                                    std::numeric_limits<double>::min(),
+                                    std::numeric_limits<double>::epsilon(),
+                                    1.0,
+                                    std::numeric_limits<double>::max()};
         const double edge = edges[bits % std::size(edges)];
         return (bits >> 32) & 1 ? -edge : edge;
     }
@@ -349,8 +359,9 @@ void CheckAnalysis(const calc::PartsAnalysis &a, calc::Series series, char separ
             Violation("standard pair for a negative ideal, or without spread", detail);
         if (!IsNeighbour(a.standard->C1, a.ideal.C1, series) || !IsNeighbour(a.standard->C2, a.ideal.C2, series))
             Violation("standard pair not the series' neighbours of the ideal", detail);
-        if (Exists(in) && (!Within(a.standard->band.FreqMin, a.spread->FreqMin) ||
-                           !Within(a.standard->band.FreqMax, a.spread->FreqMax)))
+        if (Exists(in)
+            && (!Within(a.standard->band.FreqMin, a.spread->FreqMin)
+                || !Within(a.standard->band.FreqMax, a.spread->FreqMax)))
             Violation("spread does not hold the pair's band", detail);
     }
     // Some capacitance across the coil at every setting: then there is always a resonance.
@@ -365,7 +376,8 @@ void CheckAnalysis(const calc::PartsAnalysis &a, calc::Series series, char separ
     if (a.C2Negative != (a.ideal.C1 >= 0 && a.ideal.C2 < 0))
         Violation("C2Negative not what the ideal pair says", detail);
     for (std::size_t i = 0; i < a.marks.size(); ++i)
-        if (!(a.marks[i].rotation >= 0 && a.marks[i].rotation <= 1) || (i > 0 && !(a.marks[i - 1].kHz < a.marks[i].kHz)))
+        if (!(a.marks[i].rotation >= 0 && a.marks[i].rotation <= 1)
+            || (i > 0 && !(a.marks[i - 1].kHz < a.marks[i].kHz)))
             Violation("marks not rising within the travel", detail);
     if (a.trim && a.trim->C2Fixed && a.trim->C2Range && !(*a.trim->C2Fixed <= a.trim->C2Range->Min))
         Violation("the trim's fixed part above its range", detail);
@@ -396,8 +408,8 @@ void FuzzAnalysis(const std::uint8_t *data, std::size_t size)
 {
     if (size < 6 * BytesPerValue + 3)
         return;
-    calc::TuningInputs in{ValueFrom(data), ValueFrom(data + 9), ValueFrom(data + 18), ValueFrom(data + 27),
-                          ValueFrom(data + 36), ValueFrom(data + 45)};
+    calc::TuningInputs in{ValueFrom(data),      ValueFrom(data + 9),  ValueFrom(data + 18),
+                          ValueFrom(data + 27), ValueFrom(data + 36), ValueFrom(data + 45)};
     calc::PartsRequest request;
     request.series = calc::AllSeries()[data[54] % calc::AllSeries().size()];
     if (data[55] >= 128)
@@ -432,8 +444,8 @@ void FuzzAnalysis(const std::uint8_t *data, std::size_t size)
         const calc::PartsAnalysis analysis = calc::AnalyseParts(in, request, count);
         if (!solverFailure.empty())
             Violation("analysis succeeds where the solver fails", detail);
-        if (std::memcmp(&analysis.ideal.C1, &solved.C1, sizeof solved.C1) != 0 ||
-            std::memcmp(&analysis.ideal.C2, &solved.C2, sizeof solved.C2) != 0)
+        if (std::memcmp(&analysis.ideal.C1, &solved.C1, sizeof solved.C1) != 0
+            || std::memcmp(&analysis.ideal.C2, &solved.C2, sizeof solved.C2) != 0)
             Violation("ideal values not the solver's", detail);
         CheckAnalysis(analysis, request.series, separator, dial, detail);
     } catch (const calc::Failure &failure) {
@@ -442,8 +454,8 @@ void FuzzAnalysis(const std::uint8_t *data, std::size_t size)
             Violation("analysis fails otherwise than the solver", detail);
         if (solverFailure.empty())
             Violation("analysis fails where the solver succeeds", message + " | " + detail);
-        if (message != calc::message::DivisionByZero && message != calc::message::Overflow &&
-            message != calc::message::InvalidOperation)
+        if (message != calc::message::DivisionByZero && message != calc::message::Overflow
+            && message != calc::message::InvalidOperation)
             Violation("unknown failure", message + " | " + detail);
     }
     if (reports > solverReports)

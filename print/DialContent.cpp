@@ -7,7 +7,7 @@ namespace print {
 
 namespace {
 
-constexpr int Digits = 3;       // of values worked out rather than bought
+constexpr int Digits = 3;         // of values worked out rather than bought
 constexpr int EnteredDigits = 12; // of values as entered or bought
 
 QString Picofarads(double value, int significant = EnteredDigits)
@@ -62,11 +62,12 @@ QStringList PartsList(const calc::PartsAnalysis &analysis, const DialParts &part
     if (parts.standard)
         list << QStringLiteral("C1: ") + Picofarads(trim ? trim->C1 : parts.C1) + tolerance;
     else
-        list << QStringLiteral("C1: ") + Picofarads(parts.C1, Digits) + QStringLiteral(" (расчетное, стандартной пары нет)");
+        list << QStringLiteral("C1: ") + Picofarads(parts.C1, Digits)
+                    + QStringLiteral(" (расчетное, стандартной пары нет)");
 
     if (trim && trim->trimmer && trim->C2Fixed) {
-        const QString trimmer = QStringLiteral("подстроечный ")
-                                + Range(trim->trimmer->Min, trim->trimmer->Max, Digits) + QStringLiteral(" пФ");
+        const QString trimmer = QStringLiteral("подстроечный ") + Range(trim->trimmer->Min, trim->trimmer->Max, Digits)
+                                + QStringLiteral(" пФ");
         list << QStringLiteral("C2: ")
                     + (*trim->C2Fixed > 0 ? Picofarads(*trim->C2Fixed) + tolerance + QStringLiteral(" и ") + trimmer
                                           : trimmer);
@@ -79,7 +80,8 @@ QStringList PartsList(const calc::PartsAnalysis &analysis, const DialParts &part
         list << QStringLiteral("L1: ") + Microhenries(trim->L1, Digits) + QStringLiteral(", подстройка ")
                     + Range(trim->L1Range->Min, trim->L1Range->Max, Digits) + QStringLiteral(" мкГн");
     else
-        list << QStringLiteral("L1: ") + Microhenries(trim ? trim->L1 : analysis.inputs.L1, trim ? Digits : EnteredDigits);
+        list << QStringLiteral("L1: ")
+                    + Microhenries(trim ? trim->L1 : analysis.inputs.L1, trim ? Digits : EnteredDigits);
     list << QStringLiteral("C4: ") + Picofarads(analysis.inputs.C4);
     list << QStringLiteral("C3: ") + capacitor;
     return list;

@@ -20,9 +20,9 @@ struct DialContent {
     std::optional<double> lowerEdge;   // rotation of the entered band's edges, where the dial reaches them
     std::optional<double> upperEdge;
     QString title;
-    QString subtitle;                  // the capacitor and its plate law, the series and tolerance
-    QString caption;                   // which parts the scale is for
-    QStringList parts;                 // one line a part
+    QString subtitle;  // the capacitor and its plate law, the series and tolerance
+    QString caption;   // which parts the scale is for
+    QStringList parts; // one line a part
     SchematicValues values;
 };
 

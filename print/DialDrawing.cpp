@@ -18,7 +18,7 @@ constexpr QColor EdgeColour{0xFF, 0x00, 0x00};
 constexpr double ScaleLine = 0.3; // mm
 constexpr double TickLine = 0.25;
 constexpr double EdgeLine = 0.5;
-constexpr int LogSteps = 100;     // the logging scale's 0 … 100
+constexpr int LogSteps = 100; // the logging scale's 0 … 100
 constexpr int LogTickEvery = 2;
 constexpr int LogLongEvery = 10;
 
@@ -26,7 +26,7 @@ constexpr int LogLongEvery = 10;
 struct Features {
     double tickLong = 0;
     double tickShort = 0;
-    double gap = 0;     // between a tick's end and its label
+    double gap = 0; // between a tick's end and its label
     TextStyle label;
     TextStyle logLabel;
 };
@@ -49,7 +49,10 @@ QPen Pen(double width, const QColor &colour = Qt::black) { return QPen(colour, w
 
 // The half extent of a box of this size seen along a unit direction: how far its edge lies
 // from its centre that way.
-double Support(QSizeF box, double dx, double dy) { return std::abs(dx) * box.width() / 2 + std::abs(dy) * box.height() / 2; }
+double Support(QSizeF box, double dx, double dy)
+{
+    return std::abs(dx) * box.width() / 2 + std::abs(dy) * box.height() / 2;
+}
 
 // Labels run into each other where the dial crowds them: one that would touch the last one
 // drawn gives way.
@@ -135,7 +138,8 @@ void PaintRoundScale(QPainter &painter, const DialContent &content, const RoundD
     painter.setPen(Pen(EdgeLine, EdgeColour));
     for (const std::optional<double> &edge : {content.lowerEdge, content.upperEdge})
         if (edge)
-            painter.drawLine(dial.At(*edge, dial.radius + dial.f.tickShort), dial.At(*edge, dial.radius - dial.f.tickLong));
+            painter.drawLine(dial.At(*edge, dial.radius + dial.f.tickShort),
+                             dial.At(*edge, dial.radius - dial.f.tickLong));
 }
 
 // The logging scale inside the frequencies: uniform in rotation, for noting down settings.

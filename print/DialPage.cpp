@@ -26,7 +26,8 @@ constexpr QSizeF DialRoom(page::Width - 2 * page::Margin,
 
 void PaintTitle(QPainter &painter, const DialContent &content)
 {
-    DrawText(painter, QPointF(page::Width / 2, page::TitleTop), content.title, TitleText, Qt::AlignHCenter | Qt::AlignTop);
+    DrawText(painter, QPointF(page::Width / 2, page::TitleTop), content.title, TitleText,
+             Qt::AlignHCenter | Qt::AlignTop);
     DrawText(painter, QPointF(page::Width / 2, page::TitleTop + 8), content.subtitle, SubtitleText,
              Qt::AlignHCenter | Qt::AlignTop);
 }
@@ -86,7 +87,8 @@ void PaintDialPage(QPainter &painter, const calc::PartsAnalysis &analysis, const
     PaintTitle(painter, content);
     PaintDial(painter, content, options, QPointF(page::Width / 2, page::DialTop));
     const double captionTop = page::DialTop + DialExtent(options).height() + page::CaptionGap;
-    DrawText(painter, QPointF(page::Width / 2, captionTop), content.caption, CaptionText, Qt::AlignHCenter | Qt::AlignTop);
+    DrawText(painter, QPointF(page::Width / 2, captionTop), content.caption, CaptionText,
+             Qt::AlignHCenter | Qt::AlignTop);
     PaintRuler(painter);
     PaintParts(painter, content);
     PaintSchematicWithValues(painter, content.values);

@@ -8,7 +8,6 @@
 
 namespace {
 
-
 constexpr int GlyphHeight = 8;
 
 // The few characters the schematic needs, as pixel rows: about 8 pixels high, like the rest of it.

@@ -153,7 +153,8 @@ TEST(TextToValue, NegativeZeroKeepsItsSign)
 
 TEST(TextToValue, EmbeddedNulFails)
 {
-    const std::string text = "1\0" "2"s;
+    const std::string text = "1\0"
+                             "2"s;
     try {
         calc::TextToValue(text, '.');
         ADD_FAILURE() << "converted";
@@ -171,12 +172,9 @@ TEST(TextToValue, HugeTextsTakeLinearTime)
         std::string text;
         std::string outcome;
     } cases[] = {
-        {nines, NotANumber(nines)},
-        {zeros, Digits(0)},
-        {"0." + zeros + "1", Digits(0)},
-        {"1." + nines, Digits(2)},
-        {zeros + "1e-4", Digits(1e-4)},
-        {nines + "x", NotANumber(nines + "x")},
+        {nines, NotANumber(nines)},        {zeros, Digits(0)},
+        {"0." + zeros + "1", Digits(0)},   {"1." + nines, Digits(2)},
+        {zeros + "1e-4", Digits(1e-4)},    {nines + "x", NotANumber(nines + "x")},
         {"1e" + zeros + "5", Digits(1e5)},
     };
     const auto start = std::chrono::steady_clock::now();
@@ -201,8 +199,31 @@ TEST(IsNumericKey, NotableKeys)
     for (char32_t c : U"0123456789,.")
         EXPECT_EQ(calc::IsNumericKey(c), c != 0) << static_cast<std::uint32_t>(c);
     // Minus lies between comma and point; the controls are Backspace, Enter and the clipboard keys.
-    for (char32_t c : {U'-', U'+', U' ', U'e', U'E', U'/', U':', U'\b', U'\r', U'\n', U'\t', char32_t{3}, char32_t{22},
-                       char32_t{24}, char32_t{26}, char32_t{127}, U'\u0430', U'\u0412', U'\u00b7', U'\u0130',
-                       U'\u012c', U'\u012e', U'\uff10', U'\U0010FFFF', char32_t{0x80000030}, char32_t{0xFFFFFF2E}})
+    for (char32_t c : {U'-',
+                       U'+',
+                       U' ',
+                       U'e',
+                       U'E',
+                       U'/',
+                       U':',
+                       U'\b',
+                       U'\r',
+                       U'\n',
+                       U'\t',
+                       char32_t{3},
+                       char32_t{22},
+                       char32_t{24},
+                       char32_t{26},
+                       char32_t{127},
+                       U'\u0430',
+                       U'\u0412',
+                       U'\u00b7',
+                       U'\u0130',
+                       U'\u012c',
+                       U'\u012e',
+                       U'\uff10',
+                       U'\U0010FFFF',
+                       char32_t{0x80000030},
+                       char32_t{0xFFFFFF2E}})
         EXPECT_FALSE(calc::IsNumericKey(c)) << static_cast<std::uint32_t>(c);
 }

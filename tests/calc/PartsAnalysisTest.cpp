@@ -87,8 +87,12 @@ TEST(PartsBand, IdealPairGivesTheEnteredBand)
     int checked = 0;
     for (int attempt = 0; attempt < 1'000'000 && checked < Wanted; ++attempt) {
         const double FreqMin = logUniform(100, 30000);
-        const TuningInputs in{FreqMin, FreqMin * logUniform(1.005, 3), logUniform(2, 30), logUniform(60, 700),
-                              logUniform(0.1, 1000), parts.Uniform(0, 500)};
+        const TuningInputs in{FreqMin,
+                              FreqMin * logUniform(1.005, 3),
+                              logUniform(2, 30),
+                              logUniform(60, 700),
+                              logUniform(0.1, 1000),
+                              parts.Uniform(0, 500)};
         calc::TuningResult ideal;
         try {
             ideal = calc::SolveTuningUnit(in);
@@ -135,8 +139,8 @@ TEST(AllowedL1, AgainstIndependentValues)
 {
     for (const AllowedCase &c : AllowedCases) {
         const TuningInputs &in = c.inputs;
-        SCOPED_TRACE(testing::Message() << in.FreqMin << " " << in.FreqMax << " " << in.CMin << " " << in.CMax
-                                        << " C4 " << in.C4);
+        SCOPED_TRACE(testing::Message() << in.FreqMin << " " << in.FreqMax << " " << in.CMin << " " << in.CMax << " C4 "
+                                        << in.C4);
         const std::optional<calc::Interval> allowed = calc::AllowedL1(in);
         ASSERT_EQ(allowed.has_value(), c.allowed.has_value());
         if (!allowed)
@@ -195,14 +199,14 @@ TEST(AllowedL1, RandomDesignsEdgesAgreeWithTheSolver)
     int intervals = 0;
     for (int i = 0; i < 2000; ++i) {
         const double FreqMin = logUniform(100, 30000);
-        TuningInputs in{FreqMin, FreqMin * logUniform(1.01, 3), logUniform(1, 30), logUniform(60, 700), 0,
+        TuningInputs in{FreqMin,           FreqMin * logUniform(1.01, 3), logUniform(1, 30), logUniform(60, 700), 0,
                         logUniform(1, 500)};
         const std::optional<calc::Interval> allowed = calc::AllowedL1(in);
         if (!allowed)
             continue;
         ++intervals;
-        SCOPED_TRACE(testing::Message() << in.FreqMin << " " << in.FreqMax << " " << in.CMin << " " << in.CMax
-                                        << " C4 " << in.C4);
+        SCOPED_TRACE(testing::Message() << in.FreqMin << " " << in.FreqMax << " " << in.CMin << " " << in.CMax << " C4 "
+                                        << in.C4);
         in.L1 = std::sqrt(allowed->Min * allowed->Max);
         const calc::TuningResult middle = calc::SolveTuningUnit(in);
         ASSERT_TRUE(middle.C1 > 0 && middle.C2 >= 0);
@@ -227,32 +231,92 @@ struct Design {
 
 const Design Designs[] = {
     {Example,
-     {1000, 330, 498.3190458125728, 598.36800306378375, {473.17242148279252, 529.2628093057677, 560.34749197793962, 645.3557505941826}},
-     {1000, 330, 498.3190458125728, 598.36800306378375, {485.15886287614029, 512.90475851312342, 578.42242873552372, 620.5310470910971}},
-     {1000, 330, 498.3190458125728, 598.36800306378375, {491.57827295653415, 505.41475811316801, 588.14164094828512, 609.14723476513379}}},
+     {1000,
+      330,
+      498.3190458125728,
+      598.36800306378375,
+      {473.17242148279252, 529.2628093057677, 560.34749197793962, 645.3557505941826}},
+     {1000,
+      330,
+      498.3190458125728,
+      598.36800306378375,
+      {485.15886287614029, 512.90475851312342, 578.42242873552372, 620.5310470910971}},
+     {1000,
+      330,
+      498.3190458125728,
+      598.36800306378375,
+      {491.57827295653415, 505.41475811316801, 588.14164094828512, 609.14723476513379}}},
     {{3500, 3800, 12, 240, 5, 47},
-     {680, 470, 3584.2702160763373, 3923.6839355127077, {3347.931689848944, 3883.6606415054001, 3629.103390538659, 4304.0629471427948}},
-     {680, 560, 3495.7266689703513, 3763.5120389299093, {3369.6057041680749, 3637.9455370328889, 3611.6413809138098, 3936.3119875690507}},
-     {750, 510, 3464.805850040672, 3778.7983500527875, {3401.9934867524097, 3531.4400147500301, 3700.459877237012, 3862.3335923876072}}},
+     {680,
+      470,
+      3584.2702160763373,
+      3923.6839355127077,
+      {3347.931689848944, 3883.6606415054001, 3629.103390538659, 4304.0629471427948}},
+     {680,
+      560,
+      3495.7266689703513,
+      3763.5120389299093,
+      {3369.6057041680749, 3637.9455370328889, 3611.6413809138098, 3936.3119875690507}},
+     {750,
+      510,
+      3464.805850040672,
+      3778.7983500527875,
+      {3401.9934867524097, 3531.4400147500301, 3700.459877237012, 3862.3335923876072}}},
     {{7000, 7200, 5, 30, 1.5, 220},
-     {1000, 100, 7099.4289802297286, 7321.5600627697594, {6913.2489577655321, 7302.1072946744298, 7118.9687625661438, 7542.5135850713157}},
-     {820, 120, 6978.0226643182749, 7170.17160889424, {6874.4344516423765, 7086.580434970932, 7058.557599526926, 7287.2581027253979}},
-     {820, 120, 6978.0226643182749, 7170.17160889424, {6925.6334282770328, 7031.6532857056377, 7113.7075199738533, 7228.0030454250682}}},
+     {1000,
+      100,
+      7099.4289802297286,
+      7321.5600627697594,
+      {6913.2489577655321, 7302.1072946744298, 7118.9687625661438, 7542.5135850713157}},
+     {820,
+      120,
+      6978.0226643182749,
+      7170.17160889424,
+      {6874.4344516423765, 7086.580434970932, 7058.557599526926, 7287.2581027253979}},
+     {820,
+      120,
+      6978.0226643182749,
+      7170.17160889424,
+      {6925.6334282770328, 7031.6532857056377, 7113.7075199738533, 7228.0030454250682}}},
     {{1800, 2000, 20, 500, 10, 0},
-     {1500, 1000, 1837.7629847393087, 2042.5593597773154, {1702.1327998144295, 2014.7809541890403, 1866.4116440008089, 2280.3329733723661}},
-     {1800, 1000, 1759.5240992206117, 1972.4606474842759, {1691.8780596377137, 1836.5471308286859, 1881.7389398418125, 2077.7130568868809}},
-     {1600, 1000, 1808.8200265505956, 2016.5579184805185, {1772.5598292740109, 1847.5345181006278, 1968.5205317152127, 2068.2933903714084}}},
+     {1500,
+      1000,
+      1837.7629847393087,
+      2042.5593597773154,
+      {1702.1327998144295, 2014.7809541890403, 1866.4116440008089, 2280.3329733723661}},
+     {1800,
+      1000,
+      1759.5240992206117,
+      1972.4606474842759,
+      {1691.8780596377137, 1836.5471308286859, 1881.7389398418125, 2077.7130568868809}},
+     {1600,
+      1000,
+      1808.8200265505956,
+      2016.5579184805185,
+      {1772.5598292740109, 1847.5345181006278, 1968.5205317152127, 2068.2933903714084}}},
     {{5000, 5500, 15, 150, 3.3, 12},
-     {680, 330, 5115.0327655988457, 5645.0078400894855, {4757.5913613868948, 5573.5997599855395, 5186.6792035735916, 6251.3316242346768}},
-     {820, 330, 4938.1812408072388, 5488.2723380316042, {4758.3217652995646, 5141.3386891068579, 5251.1023632344681, 5760.8078860854201}},
-     {680, 360, 5029.617118758607, 5500.4428249050405, {4932.17575769409, 5133.3442185747447, 5377.0926941071836, 5632.6961112911235}}},
+     {680,
+      330,
+      5115.0327655988457,
+      5645.0078400894855,
+      {4757.5913613868948, 5573.5997599855395, 5186.6792035735916, 6251.3316242346768}},
+     {820,
+      330,
+      4938.1812408072388,
+      5488.2723380316042,
+      {4758.3217652995646, 5141.3386891068579, 5251.1023632344681, 5760.8078860854201}},
+     {680,
+      360,
+      5029.617118758607,
+      5500.4428249050405,
+      {4932.17575769409, 5133.3442185747447, 5377.0926941071836, 5632.6961112911235}}},
 };
 
 TEST(StandardPair, NearestInEachSeriesWithItsSpread)
 {
     for (const Design &d : Designs) {
-        for (const auto &[series, pair] : {std::pair{Series::E6, d.e6}, std::pair{Series::E12, d.e12},
-                                           std::pair{Series::E24, d.e24}}) {
+        for (const auto &[series, pair] :
+             {std::pair{Series::E6, d.e6}, std::pair{Series::E12, d.e12}, std::pair{Series::E24, d.e24}}) {
             SCOPED_TRACE(testing::Message() << calc::SeriesName(series) << " at " << d.inputs.FreqMin);
             const calc::PartsAnalysis analysis = calc::AnalyseParts(d.inputs, {series});
             ASSERT_TRUE(analysis.standard);
@@ -387,10 +451,18 @@ TEST(ToleranceSpread, GivenToleranceAndZeroC2)
 
 TEST(Dial, ElevenRowsIdealAndStandard)
 {
-    const double ideal[] = {500.0, 506.26734475437267, 513.07014595238521, 520.48216094465358,
-                            528.5916884620656, 537.50541364255719, 547.35356280749528, 558.29692762722503,
-                            570.53661290283408, 584.3278454998085, 600.0};
-    const double standard[] = {498.3190458125728, 504.60131300923835, 511.41845260484401, 518.84391054099865,
+    const double ideal[] = {500.0,
+                            506.26734475437267,
+                            513.07014595238521,
+                            520.48216094465358,
+                            528.5916884620656,
+                            537.50541364255719,
+                            547.35356280749528,
+                            558.29692762722503,
+                            570.53661290283408,
+                            584.3278454998085,
+                            600.0};
+    const double standard[] = {498.3190458125728,  504.60131300923835, 511.41845260484401, 518.84391054099865,
                                526.96556981323247, 535.88955678032038, 545.74534020240231, 556.69267368354268,
                                568.93122112987725, 582.71417823602721, 598.36800306378375};
     const calc::PartsAnalysis analysis = calc::AnalyseParts(Example);
@@ -403,7 +475,9 @@ TEST(Dial, ElevenRowsIdealAndStandard)
         ASSERT_TRUE(row.standard);
         EXPECT_TRUE(Near(*row.standard, standard[i])) << row.rotation << " %";
     }
-    EXPECT_EQ(calc::DialFrequency(Example, calc::CurveOf(calc::PlateLaw::Slc, Example.CMin, Example.CMax), 1000, 330, 0.5), analysis.dial[5].standard);
+    EXPECT_EQ(
+        calc::DialFrequency(Example, calc::CurveOf(calc::PlateLaw::Slc, Example.CMin, Example.CMax), 1000, 330, 0.5),
+        analysis.dial[5].standard);
 }
 
 // The ends of the travel are CMax and CMin exactly, even where CMin is lost beside CMax.
@@ -414,7 +488,8 @@ TEST(Dial, EndsOfTheTravelExact)
         for (const calc::PlateLaw law : calc::AllPlateLaws()) {
             const calc::PlateCurve curve = calc::CurveOf(law, farApart.CMin, farApart.CMax);
             EXPECT_EQ(calc::DialFrequency(farApart, curve, 1000, C2, 0), calc::TankFrequency(farApart, 1000, C2, 365));
-            EXPECT_EQ(calc::DialFrequency(farApart, curve, 1000, C2, 1), calc::TankFrequency(farApart, 1000, C2, 1e-100));
+            EXPECT_EQ(calc::DialFrequency(farApart, curve, 1000, C2, 1),
+                      calc::TankFrequency(farApart, 1000, C2, 1e-100));
         }
     }
 }
@@ -548,11 +623,15 @@ TEST(CoveringPair, AgainstTheModel)
         Series series;
         std::optional<calc::StandardPair> cover;
     } cases[] = {
-        {Example, Series::E12, calc::StandardPair{Series::E12, 1500, 270, {481.56487057022252429, 613.99458780446968831}}},
-        {Example, Series::E24, calc::StandardPair{Series::E24, 1100, 300, {496.1746413125291042, 608.68299799908572822}}},
-        {{3500, 3800, 8, 150, 3, 100}, Series::E24,
+        {Example, Series::E12,
+         calc::StandardPair{Series::E12, 1500, 270, {481.56487057022252429, 613.99458780446968831}}},
+        {Example, Series::E24,
+         calc::StandardPair{Series::E24, 1100, 300, {496.1746413125291042, 608.68299799908572822}}},
+        {{3500, 3800, 8, 150, 3, 100},
+         Series::E24,
          calc::StandardPair{Series::E24, 6200, 510, {3481.7572567185879961, 3821.8482666901809353}}},
-        {{1800, 2000, 12, 270, 20, 150}, Series::E6,
+        {{1800, 2000, 12, 270, 20, 150},
+         Series::E6,
          calc::StandardPair{Series::E6, 680, 150, {1758.35225486869831, 2123.6470414061295742}}},
         {{3500, 3800, 8, 150, 3, 100}, Series::E12, std::nullopt}, // no candidate reaches both edges
         {WithC4(Example, 380), Series::E12, std::nullopt},         // C2 < 0: no ideal pair to start from
@@ -581,7 +660,8 @@ TEST(CoveringPair, AgainstTheModel)
 TEST(AnalyseParts, FitChoosesThePairOfTheDialMarksAndTrim)
 {
     const calc::PartsAnalysis nearest = calc::AnalyseParts(Example);
-    const calc::PartsAnalysis cover = calc::AnalyseParts(Example, {Series::E12, std::nullopt, std::nullopt, calc::Fit::Cover});
+    const calc::PartsAnalysis cover =
+        calc::AnalyseParts(Example, {Series::E12, std::nullopt, std::nullopt, calc::Fit::Cover});
     for (const calc::PartsAnalysis *analysis : {&nearest, &cover}) {
         ASSERT_TRUE(analysis->standard);
         EXPECT_EQ(analysis->standard->C1, 1000);
@@ -635,7 +715,7 @@ TEST(AnalyseParts, WhereTheEnteredL1LiesAndANegativeC2)
         {WithC4(Example, 380), "L1 выше верхней границы", false, true},
         {WithC4(Example, 506.3), "L1 выше верхней границы", false, true}, // C1 0.31 pF
         {WithC4(Example, 520), "L1 выше верхней границы", false, false},  // C1 < 0: the C4 warning instead
-        {WithC4(Example, 1000), "", false, false},                          // no L1 works
+        {WithC4(Example, 1000), "", false, false},                        // no L1 works
         // Min = (10¹²/K)·(1/500² − 1/600²)/365 = 84.82 µH, and no upper limit.
         {{500, 600, 0, 365, 200, 0}, "L1 можно уменьшить в 2.36 раза или увеличить без предела", true, false},
     };

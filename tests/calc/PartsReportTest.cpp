@@ -146,10 +146,10 @@ TEST(PartsReportText, WorkedExample)
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(EndOfNumber(lines[low], n), EndOfNumber(high, n)) << n;
 
-    const char *dial[][3] = {{"0", "500,00", "498,32"},   {"10", "506,27", "504,60"}, {"20", "513,07", "511,42"},
-                             {"30", "520,48", "518,84"},  {"40", "528,59", "526,97"}, {"50", "537,51", "535,89"},
-                             {"60", "547,35", "545,75"},  {"70", "558,30", "556,69"}, {"80", "570,54", "568,93"},
-                             {"90", "584,33", "582,71"},  {"100", "600,00", "598,37"}};
+    const char *dial[][3] = {{"0", "500,00", "498,32"},  {"10", "506,27", "504,60"}, {"20", "513,07", "511,42"},
+                             {"30", "520,48", "518,84"}, {"40", "528,59", "526,97"}, {"50", "537,51", "535,89"},
+                             {"60", "547,35", "545,75"}, {"70", "558,30", "556,69"}, {"80", "570,54", "568,93"},
+                             {"90", "584,33", "582,71"}, {"100", "600,00", "598,37"}};
     const std::size_t first = IndexOf(lines, "Шкала прямоемкостного конденсатора, кГц:") + 2;
     ASSERT_LT(first + std::size(dial), lines.size());
     for (std::size_t i = 0; i < std::size(dial); ++i) {
@@ -171,13 +171,14 @@ TEST(PartsReportText, WorkedExample)
 TEST(PartsReportText, TheLabelledMarks)
 {
     for (const calc::Fit fit : {calc::Fit::Nearest, calc::Fit::Cover}) {
-        const calc::PartsAnalysis analysis = Analysed({3500, 3800, 8, 150, 3, 100}, {calc::DefaultSeries, std::nullopt, std::nullopt, fit});
+        const calc::PartsAnalysis analysis =
+            Analysed({3500, 3800, 8, 150, 3, 100}, {calc::DefaultSeries, std::nullopt, std::nullopt, fit});
         const std::vector<std::string> lines = LinesOf(calc::PartsReportText(analysis, '.'));
         std::vector<std::string> expected;
         for (const calc::DialMark &mark : analysis.marks)
             if (mark.labelled)
-                expected.push_back("  " + calc::NumberText(mark.kHz, Quantity::Mark, '.') + " кГц — " +
-                                   calc::NumberText(100 * mark.rotation, Quantity::Rotation, '.') + " %");
+                expected.push_back("  " + calc::NumberText(mark.kHz, Quantity::Mark, '.') + " кГц — "
+                                   + calc::NumberText(100 * mark.rotation, Quantity::Rotation, '.') + " %");
         ASSERT_GE(expected.size(), 5u);
         const std::size_t heading = IndexOf(lines, "Отметки шкалы для ");
         ASSERT_LT(heading, lines.size());
@@ -229,8 +230,9 @@ TEST(PartsReportText, NegativeC2Said)
 {
     const calc::PartsAnalysis analysis = Analysed(NegativeC2);
     ASSERT_TRUE(analysis.C2Negative && analysis.allowedL1);
-    const std::string sentence = calc::C2NegativeMessage(calc::NumberText(analysis.allowedL1->Min, Quantity::Inductance, ','),
-                                                         calc::NumberText(analysis.allowedL1->Max, Quantity::Inductance, ','));
+    const std::string sentence =
+        calc::C2NegativeMessage(calc::NumberText(analysis.allowedL1->Min, Quantity::Inductance, ','),
+                                calc::NumberText(analysis.allowedL1->Max, Quantity::Inductance, ','));
     EXPECT_EQ(calc::DesignWarning(analysis, ','), sentence);
     const std::vector<std::string> lines = LinesOf(calc::PartsReportText(analysis, ','));
     const std::size_t c2 = IndexOf(lines, "Емкость конденсатора C2:");
@@ -279,12 +281,18 @@ TEST(PartsReportText, TheCapacitorAndThePairTheDialIsFor)
     };
     const Case cases[] = {
         {{}, "Закон пластин: прямоемкостный", "Шкала прямоемкостного конденсатора, кГц:", "стандартные"},
-        {{calc::DefaultSeries, std::nullopt, calc::CurveOf(calc::PlateLaw::Slw, 10, 365)}, "Закон пластин: прямоволновый",
-         "Шкала прямоволнового конденсатора, кГц:", "стандартные"},
+        {{calc::DefaultSeries, std::nullopt, calc::CurveOf(calc::PlateLaw::Slw, 10, 365)},
+         "Закон пластин: прямоволновый",
+         "Шкала прямоволнового конденсатора, кГц:",
+         "стандартные"},
         {{calc::DefaultSeries, std::nullopt, calc::CurveOf(calc::PlateLaw::Log, 10, 365), calc::Fit::Cover},
-         "Закон пластин: логарифмический", "Шкала логарифмического конденсатора, кГц:", "с запасом"},
+         "Закон пластин: логарифмический",
+         "Шкала логарифмического конденсатора, кГц:",
+         "с запасом"},
         {{calc::DefaultSeries, std::nullopt, calc::PlateCurve{std::nullopt, {{0, 365}, {0.5, 100}, {1, 10}}, 10, 365}},
-         "Закон пластин: по измерениям", "Шкала конденсатора по измерениям, кГц:", "стандартные"},
+         "Закон пластин: по измерениям",
+         "Шкала конденсатора по измерениям, кГц:",
+         "стандартные"},
     };
     for (const Case &c : cases) {
         const calc::PartsAnalysis analysis = Analysed(Example, c.request);
@@ -311,7 +319,8 @@ TEST(PartsReportText, AllowedL1Forms)
         const char *line;
     };
     const Case cases[] = {
-        {{500, 600, 10, 365, 200, 1000}, "Допустимая индуктивность L1: нет (ни при какой L1 не выйдет C1 > 0 и C2 ≥ 0)"},
+        {{500, 600, 10, 365, 200, 1000},
+         "Допустимая индуктивность L1: нет (ни при какой L1 не выйдет C1 > 0 и C2 ≥ 0)"},
         {{500, 600, 0, 365, 200, 0}, "Допустимая индуктивность L1: от 84,820 мкГн, без верхнего предела"},
     };
     for (const Case &c : cases) {
@@ -330,8 +339,9 @@ TEST(PartsReportText, ToleranceOfMinusZeroIsZero)
 // The number columns of the standard pair's rows end where their headings end.
 void ExpectStandardColumnsAligned(const std::vector<std::string> &lines)
 {
-    const auto heading = std::find_if(lines.begin(), lines.end(),
-                                      [](const std::string &line) { return line.find("диапазон, кГц") != std::string::npos; });
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string &line) {
+        return line.find("диапазон, кГц") != std::string::npos;
+    });
     if (heading == lines.end() || heading + 2 >= lines.end())
         return;
     const std::string band = "диапазон, кГц";
@@ -379,7 +389,8 @@ TEST(PartsReportText, EveryLineWithinEightyColumns)
     for (const TuningInputs &in : designs) {
         for (const Series series : calc::AllSeries()) {
             for (const calc::Fit fit : {calc::Fit::Nearest, calc::Fit::Cover}) {
-                const calc::PartsRequest request{series, 12.5, calc::CurveOf(calc::PlateLaw::Slw, in.CMin, in.CMax), fit};
+                const calc::PartsRequest request{series, 12.5, calc::CurveOf(calc::PlateLaw::Slw, in.CMin, in.CMax),
+                                                 fit};
                 const std::vector<std::string> lines = LinesOf(calc::PartsReportText(Analysed(in, request), '.'));
                 for (const std::string &line : lines)
                     EXPECT_LE(Columns(line), 80u) << line;
@@ -530,8 +541,7 @@ TEST(PartsReportJson, MarkAnglesFollowTheDial)
     dial.shape = calc::DialShape::Linear;
     const std::string linear = calc::PartsReportJson(analysis, dial);
     EXPECT_EQ(linear.find("\"angle\""), std::string::npos);
-    EXPECT_NE(linear.find("\"kHz\": " + calc::NumberText(mark.kHz, Quantity::Entered, '.') + ", "),
-              std::string::npos);
+    EXPECT_NE(linear.find("\"kHz\": " + calc::NumberText(mark.kHz, Quantity::Entered, '.') + ", "), std::string::npos);
 }
 
 TEST(PartsReportJson, AbsentResultsAreNull)

@@ -33,10 +33,16 @@ TEST(TrimPlan, AgainstTheModel)
          198.4615655090449655355887931528912890242,
          calc::Interval{313.9080375392037516436311329583146613108, 347.2466554826332440112630296122205696398},
          calc::Interval{190.3386960657801996935153766123135166786, 208.0571712292921744268970317169477231347}, 270},
-        {"80 m, E24 ±5 %", {3500, 3800, 8, 150, 3, 100}, 3600, Series::E24, 5, 542.803539635754781048611338368765527244,
+        {"80 m, E24 ±5 %",
+         {3500, 3800, 8, 150, 3, 100},
+         3600,
+         Series::E24,
+         5,
+         542.803539635754781048611338368765527244,
          3.036413698998061056835878781832394678836,
          calc::Interval{537.412532779858202752756065024390558188, 547.808197257491690775477328792068015581},
-         calc::Interval{3.000852859867942701377649568807877789818, 3.075369043509558459854260609331041651900}, 510},
+         calc::Interval{3.000852859867942701377649568807877789818, 3.075369043509558459854260609331041651900},
+         510},
         // Below a picofarad no series value fits: the trimmer does it all.
         {"no fixed part", WithC4(Example, 340), 330, Series::E12, 10, 8.85210664498116466826219711116789638585,
          196.6332561283252832448412084880151208889,
@@ -105,16 +111,20 @@ TEST(TrimPlan, TrimmedPartsGiveTheBandAndTheRangesHoldEveryC1)
     int checked = 0;
     for (int attempt = 0; attempt < 100'000 && checked < Wanted; ++attempt) {
         const double FreqMin = parts.LogUniform(100, 30000);
-        const TuningInputs in{FreqMin, FreqMin * parts.LogUniform(1.005, 2), parts.LogUniform(2, 30),
-                              parts.LogUniform(60, 700), 0, parts.Uniform(0, 500)};
+        const TuningInputs in{FreqMin,
+                              FreqMin * parts.LogUniform(1.005, 2),
+                              parts.LogUniform(2, 30),
+                              parts.LogUniform(60, 700),
+                              0,
+                              parts.Uniform(0, 500)};
         const double C1 = parts.LogUniform(10, 5000);
         const double tolerance = parts.Uniform(0, 25);
         const auto plan = calc::PlanTrim(in, C1, Series::E12, tolerance);
         if (!plan || !plan->C2Range)
             continue;
         ++checked;
-        SCOPED_TRACE(testing::Message() << in.FreqMin << " … " << in.FreqMax << " kHz, " << in.CMin << " … "
-                                        << in.CMax << " pF, C4 " << in.C4 << ", C1 " << C1 << " ±" << tolerance);
+        SCOPED_TRACE(testing::Message() << in.FreqMin << " … " << in.FreqMax << " kHz, " << in.CMin << " … " << in.CMax
+                                        << " pF, C4 " << in.C4 << ", C1 " << C1 << " ±" << tolerance);
         const auto bandWith = [&](double c, double C2, double L1) {
             TuningInputs trimmed = in;
             trimmed.L1 = L1;

@@ -127,8 +127,8 @@ TEST_F(TuningSolver, Results)
         // Worked out at 60 digits from the same doubles: 9827611233.2089…, 3285570231.5473…
         {"results beyond 32 bits shown whole", Scaled(Example, 1e7), 982.76e7, 328.56e7, 9827611233, 3285570231, false},
         // and −12924929583.9557…, 4000853771.7013…
-        {"negative beyond 32 bits shown whole", Scaled(WithC4(520), 1e9), -12.925e9, 4.0009e9, -12924929583,
-         4000853771, true},
+        {"negative beyond 32 bits shown whole", Scaled(WithC4(520), 1e9), -12.925e9, 4.0009e9, -12924929583, 4000853771,
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

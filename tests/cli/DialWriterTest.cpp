@@ -13,7 +13,8 @@
 
 namespace {
 
-const std::vector<std::string_view> Example{"--band", "500", "600", "--cvar", "10", "365", "--l1", "200", "--c4", "100"};
+const std::vector<std::string_view> Example{"--band", "500",  "600", "--cvar", "10",
+                                            "365",    "--l1", "200", "--c4",   "100"};
 
 struct Written {
     calc::DialOptions options;
@@ -58,8 +59,8 @@ TEST(DialWriter, GetsTheOptionsTheAnalysisAndThePath)
     };
     for (const Case &c : cases) {
         std::vector<Written> written;
-        const Outcome run = Tool(c.arguments, [&written](const calc::PartsAnalysis &analysis, const calc::DialOptions &options,
-                                                     const std::string &path) {
+        const Outcome run = Tool(c.arguments, [&written](const calc::PartsAnalysis &analysis,
+                                                         const calc::DialOptions &options, const std::string &path) {
             written.push_back({options, analysis.ideal.C1, path});
         });
         EXPECT_EQ(run.status, cli::Success) << run.err;
@@ -90,10 +91,9 @@ TEST(DialWriter, NotCalledWithoutAFileNorForAFailedDesign)
 TEST(DialWriter, APageNotWrittenIsAFailure)
 {
     const std::string fault = "Не удалось записать шкалу в файл «/x/dial.pdf»: нет доступа";
-    const Outcome refused = Tool(With({"--dial-file", "/x/dial.pdf"}),
-                             [&fault](const calc::PartsAnalysis &, const calc::DialOptions &, const std::string &) {
-                                 throw calc::Failure(fault);
-                             });
+    const Outcome refused =
+        Tool(With({"--dial-file", "/x/dial.pdf"}), [&fault](const calc::PartsAnalysis &, const calc::DialOptions &,
+                                                            const std::string &) { throw calc::Failure(fault); });
     EXPECT_EQ(refused.status, cli::Failed);
     EXPECT_EQ(refused.out, "");
     EXPECT_EQ(refused.err, "tuner-calc: " + calc::WithFinalPeriod(fault) + "\n");

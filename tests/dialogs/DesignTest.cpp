@@ -27,7 +27,7 @@ struct ControlDesign {
     const char *name;
     Kind kind;
     QRect geometry;
-    const char *text; // caption; for an edit field its hint
+    const char *text;   // caption; for an edit field its hint
     bool alarm = false; // red, hidden at start
 };
 
@@ -57,8 +57,11 @@ const WindowDesign Designs[] = {
          {"Label_Freq1", Kind::Label, {8, 16, 216, 13}, "Диапазон перестройки контура: от "},
          {"Label_Freq2", Kind::Label, {328, 16, 48, 13}, "кГц, до "},
          {"Label_Freq3", Kind::Label, {464, 16, 26, 13}, "кГц."},
-         {"FreqLabelAlarm", Kind::Label, {16, 40, 500, 13},
-          "Пустых полей в форме быть не должно !!! Введите диапазон перестройки контура.", true},
+         {"FreqLabelAlarm",
+          Kind::Label,
+          {16, 40, 500, 13},
+          "Пустых полей в форме быть не должно !!! Введите диапазон перестройки контура.",
+          true},
          {"Edit_FreqMin", Kind::Edit, {232, 8, 89, 21}, "Минимальная частота перестройки контура"},
          {"Edit_FreqMax", Kind::Edit, {376, 8, 81, 21}, "Максимальная частота перестройки контура"},
          {"Button_OK", Kind::Button, {208, 72, 75, 25}, "OK"},
@@ -74,8 +77,11 @@ const WindowDesign Designs[] = {
          {"CVar_Label1", Kind::Label, {8, 16, 250, 13}, "Емкость переменного конденсатора:  от "},
          {"CVar_Label2", Kind::Label, {352, 16, 47, 13}, "пф., до "},
          {"CVar_Edit3", Kind::Label, {488, 16, 21, 13}, "пф."},
-         {"CVarLabelAlarm", Kind::Label, {32, 40, 477, 13},
-          "Пустых полей в форме быть не должно !!! Введите все необходимые значения.", true},
+         {"CVarLabelAlarm",
+          Kind::Label,
+          {32, 40, 477, 13},
+          "Пустых полей в форме быть не должно !!! Введите все необходимые значения.",
+          true},
          {"CVar_EditCMin", Kind::Edit, {264, 8, 81, 21}, "Минимальная емкость переменного конденсатора"},
          {"CVar_EditCMax", Kind::Edit, {400, 8, 81, 21}, "Максимальная емкость переменного конденсатора"},
          {"CVar_ButtonOK", Kind::Button, {224, 64, 75, 25}, "\u041E\u041A"}, // Cyrillic О and К
@@ -104,7 +110,11 @@ const WindowDesign Designs[] = {
      {
          {"LabelC4", Kind::Label, {16, 16, 166, 13}, "Емкость конденсатора C4: "}, // Latin C
          {"LabelC41", Kind::Label, {288, 16, 21, 13}, "пф."},
-         {"C4LabelAlarm", Kind::Label, {56, 40, 312, 13}, "Не оставляйте поле пустым ! Введите значение \u04214.", true},
+         {"C4LabelAlarm",
+          Kind::Label,
+          {56, 40, 312, 13},
+          "Не оставляйте поле пустым ! Введите значение \u04214.",
+          true},
          {"EditC4", Kind::Edit, {184, 8, 97, 21}, "Емкость контурного конденсатора/входная емкость транзистора ГПД"},
          {"FormC4ButtonOK", Kind::Button, {184, 72, 75, 25}, "OK"},
      },

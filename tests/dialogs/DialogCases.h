@@ -17,12 +17,12 @@
 struct DialogCase {
     std::string name;
     QDialog *(*dialog)();
-    QStringList (*run)();   // GetRange or GetValue: the texts, lower bound first
+    QStringList (*run)(); // GetRange or GetValue: the texts, lower bound first
     void (*clearFields)();
-    QStringList fields;     // lower bound first
+    QStringList fields; // lower bound first
     QString ok;
     QString alarm;
-    bool closeBox;          // a close request closes it
+    bool closeBox; // a close request closes it
 };
 
 extern const std::vector<DialogCase> EveryDialog;

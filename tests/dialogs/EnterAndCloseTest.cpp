@@ -9,8 +9,7 @@ class CloseBox : public DialogTest {};
 class NoCloseBox : public DialogTest {};
 
 constexpr Qt::KeyboardModifiers Modifiers[] = {
-    Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
-    Qt::ControlModifier | Qt::ShiftModifier,
+    Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier, Qt::ControlModifier | Qt::ShiftModifier,
 };
 
 // Return, the keypad's Enter (which always comes with the keypad flag), and Return
@@ -61,7 +60,8 @@ TEST_P(EnterKey, OnTheButtonPressesItOnlyWithoutModifiersAsSpaceDoes)
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-    } confirming[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
+    } confirming[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
 
     // Not a structured binding: clang 14 lets no lambda capture one.
     for (const auto &confirm : confirming) {

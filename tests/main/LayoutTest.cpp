@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, TabFollowsTheDesignedOrder)
     EXPECT_EQ(control, Button(TabOrder[0])) << "the chain closes";
 
     // Run is disabled at start, so Tab passes over it.
-    const char *const stops[] = {"ButtonClose", "ButtonCVar",      "MainButtonL",
+    const char *const stops[] = {"ButtonClose",  "ButtonCVar",      "MainButtonL",
                                  "MainButtonC4", "MainButtonClear", "ButtonFreq"};
     for (const char *name : stops) {
         Key(Qt::Key_Tab);

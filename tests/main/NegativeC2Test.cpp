@@ -22,8 +22,8 @@
 namespace {
 
 const QString C4TooLarge = QStringLiteral("Слишком большая величина С4");
-const QString NoL1Fits = QStringLiteral(
-    "Емкость C2 получилась отрицательной: при этих диапазоне, конденсаторе и C4 подходящей L1 нет.");
+const QString NoL1Fits =
+    QStringLiteral("Емкость C2 получилась отрицательной: при этих диапазоне, конденсаторе и C4 подходящей L1 нет.");
 
 QString L1TooLarge(const QString &lowest, const QString &highest)
 {

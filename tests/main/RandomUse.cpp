@@ -71,8 +71,7 @@ class RandomUse : public QObject {
 public:
     RandomUse(std::uint32_t seed, int keys, std::chrono::milliseconds bound)
         : random(seed), keysWanted(keys), bound(bound)
-    {
-    }
+    {}
 
     RandomUseReport Run()
     {

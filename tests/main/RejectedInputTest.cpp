@@ -123,8 +123,7 @@ TEST_F(RejectedInputTest, RunSaysAgainThatL1WasRejectedAndKeepsTheLastResults)
     EXPECT_EQ(again.title, rejected.title);
     EXPECT_EQ(again.icon, rejected.icon);
     EXPECT_EQ(Results(), example);
-    EXPECT_NE(Results(), ResultsOf(3500, 3800, 8, 150, 3, 60))
-        << "calculated with the L1 before, which no label shows";
+    EXPECT_NE(Results(), ResultsOf(3500, 3800, 8, 150, 3, 60)) << "calculated with the L1 before, which no label shows";
     EXPECT_TRUE(Button("MainButtonRun")->isEnabled());
 }
 

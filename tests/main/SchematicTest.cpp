@@ -49,19 +49,32 @@ TEST(Schematic, KeyPixels)
         bool black;
     };
     const Pixel pixels[] = {
-        {"top rail, left end", 18, 15, true},       {"top rail, right end", 107, 15, true},
-        {"top rail is one pixel", 60, 16, false},   {"nothing beyond the top rail", 108, 15, false},
-        {"bottom rail, left end", 18, 94, true},    {"bottom rail, two pixels", 60, 95, true},
-        {"bottom rail, right end", 105, 94, true},  {"L1 wire from the top", 18, 25, true},
-        {"L1 wire to the bottom", 18, 85, true},    {"C1 wire, two pixels", 50, 20, true},
-        {"C1 upper plate", 45, 24, true},           {"C1 plates' gap", 52, 28, false},
-        {"C1 lower plate", 56, 33, true},           {"inner node", 49, 64, true},
-        {"C3 branch", 70, 65, true},                {"C2 upper plate", 45, 76, true},
-        {"C2 plates' gap", 47, 81, false},          {"C2 lower plate", 56, 86, true},
-        {"C3 upper plate", 73, 76, true},           {"C3 lower plate", 86, 86, true},
-        {"C3 arrow, upper end", 92, 70, true},      {"C3 arrow, lower end", 72, 90, true},
-        {"C4 wire", 107, 60, true},                 {"C4 upper plate", 100, 24, true},
-        {"C4 plates' gap", 102, 30, false},         {"C4 lower plate", 113, 35, true},
+        {"top rail, left end", 18, 15, true},
+        {"top rail, right end", 107, 15, true},
+        {"top rail is one pixel", 60, 16, false},
+        {"nothing beyond the top rail", 108, 15, false},
+        {"bottom rail, left end", 18, 94, true},
+        {"bottom rail, two pixels", 60, 95, true},
+        {"bottom rail, right end", 105, 94, true},
+        {"L1 wire from the top", 18, 25, true},
+        {"L1 wire to the bottom", 18, 85, true},
+        {"C1 wire, two pixels", 50, 20, true},
+        {"C1 upper plate", 45, 24, true},
+        {"C1 plates' gap", 52, 28, false},
+        {"C1 lower plate", 56, 33, true},
+        {"inner node", 49, 64, true},
+        {"C3 branch", 70, 65, true},
+        {"C2 upper plate", 45, 76, true},
+        {"C2 plates' gap", 47, 81, false},
+        {"C2 lower plate", 56, 86, true},
+        {"C3 upper plate", 73, 76, true},
+        {"C3 lower plate", 86, 86, true},
+        {"C3 arrow, upper end", 92, 70, true},
+        {"C3 arrow, lower end", 72, 90, true},
+        {"C4 wire", 107, 60, true},
+        {"C4 upper plate", 100, 24, true},
+        {"C4 plates' gap", 102, 30, false},
+        {"C4 lower plate", 113, 35, true},
         {"inside the tank", 30, 50, false},
     };
     const QImage bitmap = SchematicBitmap();
@@ -80,8 +93,8 @@ TEST(Schematic, LabelsInTheirPlaces)
         QRect box;
     };
     const Place places[] = {
-        {"L1", {QPoint(4, 25), QPoint(12, 32)}},     {"C1", {QPoint(64, 28), QPoint(73, 35)}},
-        {"C2", {QPoint(28, 80), QPoint(39, 87)}},    {"C3", {QPoint(90, 82), QPoint(101, 89)}},
+        {"L1", {QPoint(4, 25), QPoint(12, 32)}},    {"C1", {QPoint(64, 28), QPoint(73, 35)}},
+        {"C2", {QPoint(28, 80), QPoint(39, 87)}},   {"C3", {QPoint(90, 82), QPoint(101, 89)}},
         {"C4", {QPoint(113, 41), QPoint(124, 48)}},
     };
     const QImage bitmap = SchematicBitmap();

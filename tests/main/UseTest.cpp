@@ -357,7 +357,8 @@ TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheEventLoop)
         std::function<void()> close;
     };
     const Way ways[] = {
-        {"Закрыть", [] {
+        {"Закрыть",
+         [] {
              Key(Qt::Key_Tab);
              EXPECT_EQ(Focused(), Button("ButtonClose"));
              Key(Qt::Key_Space);

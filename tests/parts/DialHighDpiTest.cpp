@@ -74,8 +74,9 @@ TEST_F(HighDpiDial, MarksOneDevicePixelWideAtTheirPlace)
     // around them, in the rows of either scale and of the ruler (its numbers below are text).
     const int lowerBaseline = image.height() - 1 - baseline;
     const int rulerTicks = 11 * Ratio;
-    for (const auto &[from, to] : {std::pair{baseline - 12, baseline + 12}, std::pair{ruler - rulerTicks, ruler + rulerTicks},
-                                   std::pair{lowerBaseline - 12, lowerBaseline + 12}})
+    for (const auto &[from, to] :
+         {std::pair{baseline - 12, baseline + 12}, std::pair{ruler - rulerTicks, ruler + rulerTicks},
+          std::pair{lowerBaseline - 12, lowerBaseline + 12}})
         for (int y = from; y <= to; ++y)
             for (const int x : marks)
                 for (const int dx : {-1, 0, 1})

@@ -29,11 +29,13 @@ QByteArray Contents(const QString &path)
 // The PDF's text with its positions, less the moment it was made.
 QString PlacedText(const QString &pdf)
 {
-    QString html = QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    QString html =
+        QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
     return html.remove(QRegularExpression(QStringLiteral("<meta name=\"CreationDate\"[^>]*>")));
 }
 
-template <class Control> Control *In(QWidget *window, const char *name)
+template <class Control>
+Control *In(QWidget *window, const char *name)
 {
     auto *control = window->findChild<Control *>(QLatin1StringView(name));
     EXPECT_NE(control, nullptr) << "no " << name;
@@ -115,9 +117,22 @@ TEST_F(DialPrintWindowTest, SavesThePageTheLibraryWrites)
     };
     const Case cases[] = {
         {"round by default, SVG by the list", 0, 0, "180", "dial", 1, "dial.svg", {}},
-        {"three quarters counter-clockwise", 0, 1, "270", "ccw.svg", 1, "ccw.svg",
+        {"three quarters counter-clockwise",
+         0,
+         1,
+         "270",
+         "ccw.svg",
+         1,
+         "ccw.svg",
          {calc::DialShape::Round, std::nullopt, 270, calc::DialDirection::CounterClockwise}},
-        {"slide-rule, PDF by the typed ending", 1, 0, "180", "rule.pdf", 1, "rule.pdf", {calc::DialShape::Linear, std::nullopt}},
+        {"slide-rule, PDF by the typed ending",
+         1,
+         0,
+         "180",
+         "rule.pdf",
+         1,
+         "rule.pdf",
+         {calc::DialShape::Linear, std::nullopt}},
         {"round again, PDF by the list", 0, 0, "180", "round", 0, "round.pdf", {}},
     };
     for (const Case &c : cases) {

@@ -179,8 +179,8 @@ TEST_F(Dial, RulerNumberedAndItsMeshedEndSaid)
     EXPECT_TRUE(near(0.5)) << "50 %";
     EXPECT_TRUE(near(1)) << "100 %";
     const QFontMetrics metrics(DesignFont(11));
-    const int meshedEnd = Column(0) + metrics.horizontalAdvance(QStringLiteral("0 %")) / 2 +
-                          metrics.horizontalAdvance(QStringLiteral(" пластины введены"));
+    const int meshedEnd = Column(0) + metrics.horizontalAdvance(QStringLiteral("0 %")) / 2
+                          + metrics.horizontalAdvance(QStringLiteral(" пластины введены"));
     const auto meshed = numbers.lower_bound(meshedEnd - 8);
     ASSERT_NE(meshed, numbers.end());
     EXPECT_LT(*meshed, Column(0.5) - 20) << "«пластины введены» reaches past the 0";
@@ -221,9 +221,8 @@ TEST_F(PartsWindowTest, EdgesTheStandardPairDoesNotReach)
     ASSERT_FALSE(red.empty());
     EXPECT_LT(*red.begin(), static_cast<int>(dial->XOf(0)) - 10) << "an arrow off 0 %";
     EXPECT_GT(*red.rbegin(), static_cast<int>(dial->XOf(1)) + 10) << "an arrow off 100 %";
-    EXPECT_EQ(Text("PartsLabelEdges"),
-              QStringLiteral("нижний край 3500 кГц не достигается: шкала начинается с %1 кГц\n"
-                             "верхний край 3800 кГц не достигается: шкала кончается на %2 кГц")
-                  .arg(band.FreqMin, 0, 'f', 2)
-                  .arg(band.FreqMax, 0, 'f', 2));
+    EXPECT_EQ(Text("PartsLabelEdges"), QStringLiteral("нижний край 3500 кГц не достигается: шкала начинается с %1 кГц\n"
+                                                      "верхний край 3800 кГц не достигается: шкала кончается на %2 кГц")
+                                           .arg(band.FreqMin, 0, 'f', 2)
+                                           .arg(band.FreqMax, 0, 'f', 2));
 }

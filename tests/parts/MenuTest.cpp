@@ -108,7 +108,9 @@ TEST_F(PartsWindowTest, ClosedByEscapeTheCloseBoxAndItsButtonThenOpensAgain)
         {"Escape", [](TFormParts *parts) { Press(parts, Qt::Key_Escape); }},
         {"close box", [](TFormParts *parts) { CloseByWindowManager(parts); }},
         {"Закрыть by mouse",
-         [](TFormParts *) { QTest::mouseClick(qobject_cast<QPushButton *>(Control("PartsButtonClose")), Qt::LeftButton); }},
+         [](TFormParts *) {
+             QTest::mouseClick(qobject_cast<QPushButton *>(Control("PartsButtonClose")), Qt::LeftButton);
+         }},
         {"Закрыть by Space",
          [](TFormParts *parts) {
              Control("PartsButtonClose")->setFocus();
@@ -172,7 +174,8 @@ TEST_F(PartsWindowTest, MainWindowKeepsItsTabOrderBesideTheOpenWindow)
     ActivateMainWindow();
     Button("ButtonFreq")->setFocus();
     // Run is disabled after the calculation, so Tab passes over it.
-    for (const char *name : {"ButtonClose", "ButtonCVar", "MainButtonL", "MainButtonC4", "MainButtonClear", "ButtonFreq"}) {
+    for (const char *name :
+         {"ButtonClose", "ButtonCVar", "MainButtonL", "MainButtonC4", "MainButtonClear", "ButtonFreq"}) {
         Key(Qt::Key_Tab);
         EXPECT_EQ(Focused(), Button(name));
     }

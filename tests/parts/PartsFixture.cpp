@@ -26,11 +26,16 @@ void RightClick(QWidget *control, QPoint position)
 const char *PartsWindowTest::Describe(MenuWay way)
 {
     switch (way) {
-    case MenuWay::RightButtonOnEmptyArea: return "right button on the empty client area";
-    case MenuWay::RightButtonOnLabel: return "right button on a label";
-    case MenuWay::RightButtonOnButton: return "right button on a button";
-    case MenuWay::MenuKey: return "Menu key";
-    case MenuWay::ShiftF10: return "Shift+F10";
+    case MenuWay::RightButtonOnEmptyArea:
+        return "right button on the empty client area";
+    case MenuWay::RightButtonOnLabel:
+        return "right button on a label";
+    case MenuWay::RightButtonOnButton:
+        return "right button on a button";
+    case MenuWay::MenuKey:
+        return "Menu key";
+    case MenuWay::ShiftF10:
+        return "Shift+F10";
     }
     return "";
 }

@@ -158,7 +158,8 @@ TEST_F(Plates, EveryLawDrawsItsDialAndCopiesItsReport)
         if (i > 0)
             Next();
         EXPECT_EQ(List()->currentText(), QString::fromUtf8(calc::PlateLawName(law)));
-        const calc::PartsAnalysis expected = calc::AnalyseParts(inputs, {calc::Series::E12, 10, calc::CurveOf(law, 10, 365)});
+        const calc::PartsAnalysis expected =
+            calc::AnalyseParts(inputs, {calc::Series::E12, 10, calc::CurveOf(law, 10, 365)});
         EXPECT_EQ(Copied(), Report(expected));
         const std::set<int> marks = StandardMarks();
         EXPECT_EQ(marks, MarksOf(expected));

@@ -162,7 +162,8 @@ TEST_F(PartsValues, CopyAndCtrlCPutTheReportOnTheClipboard)
     const calc::TuningInputs inputs = InputsOf(TypicalInputs);
     QClipboard *clipboard = QGuiApplication::clipboard();
     const auto report = [&](calc::Series series) {
-        return QString::fromStdString(calc::PartsReportText(calc::AnalyseParts(inputs, series), ProgramDecimalSeparator()));
+        return QString::fromStdString(
+            calc::PartsReportText(calc::AnalyseParts(inputs, series), ProgramDecimalSeparator()));
     };
 
     clipboard->setText(QStringLiteral("before"));

@@ -22,8 +22,8 @@ const Design Designs[] = {
 };
 
 // Labels whose whole text, line breaks read as spaces, is a line of the report.
-const char *const WholeLines[] = {"PartsLabelL1Place", "PartsLabelTrimC2", "PartsLabelTrimL1", "PartsLabelTrimmer",
-                                  "PartsLabelTrim", "PartsLabelAlarm"};
+const char *const WholeLines[] = {"PartsLabelL1Place", "PartsLabelTrimC2", "PartsLabelTrimL1",
+                                  "PartsLabelTrimmer", "PartsLabelTrim",   "PartsLabelAlarm"};
 // Words of ours that are no English: the parts' and series' names, and the formats the
 // print window writes.
 const QStringList Names{"C1", "C2", "C4", "L1", "E6", "E12", "E24", "PDF", "SVG"};

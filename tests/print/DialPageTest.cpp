@@ -109,7 +109,8 @@ TEST_P(RoundLabels, OnOneCircleAtTheMarksAngles)
     const calc::DialOptions options{calc::DialShape::Round, c.size, c.angle, c.direction};
     QTemporaryDir directory;
     const std::vector<double> frequencies = LabelledFrequencies(analysis);
-    const std::vector<Label> labels = LabelsOn(Written(directory, analysis, options, QStringLiteral("dial.pdf")), frequencies);
+    const std::vector<Label> labels =
+        LabelsOn(Written(directory, analysis, options, QStringLiteral("dial.pdf")), frequencies);
     ASSERT_EQ(labels.size(), frequencies.size()) << "every labelled mark has its label, once";
     ASSERT_GE(labels.size(), 3u);
 
@@ -143,7 +144,8 @@ TEST(LinearLabels, OnOneLineAtTheMarksDistances)
         const calc::DialOptions options{calc::DialShape::Linear, size};
         QTemporaryDir directory;
         const std::vector<double> frequencies = LabelledFrequencies(analysis);
-        const std::vector<Label> labels = LabelsOn(Written(directory, analysis, options, QStringLiteral("dial.pdf")), frequencies);
+        const std::vector<Label> labels =
+            LabelsOn(Written(directory, analysis, options, QStringLiteral("dial.pdf")), frequencies);
         ASSERT_EQ(labels.size(), frequencies.size());
         const double length = size.value_or(150);
         const calc::StandardPair &pair = *calc::ChosenPair(analysis);
@@ -151,7 +153,8 @@ TEST(LinearLabels, OnOneLineAtTheMarksDistances)
         for (const Label &label : labels) {
             EXPECT_NEAR(label.y, labels.front().y, 0.2) << label.kHz << " kHz";
             const double rotation = RotationFor(analysis.inputs, pair.C1, pair.C2, label.kHz);
-            EXPECT_NEAR(label.x - labels.front().x, (rotation - first) * length, 0.5) << label.kHz << " kHz, " << length << " mm";
+            EXPECT_NEAR(label.x - labels.front().x, (rotation - first) * length, 0.5)
+                << label.kHz << " kHz, " << length << " mm";
         }
         // Centred on the page: the ends of the scale half its length either side of the middle.
         EXPECT_NEAR(labels.front().x, 105 - length / 2 + first * length, 0.5);
@@ -184,7 +187,8 @@ TEST(PdfFile, OneA4PageWithEmbeddedFonts)
     EXPECT_TRUE(info.contains(QStringLiteral("Pages:           1"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
 
-    const QStringList fonts = QString::fromUtf8(RunTool(QStringLiteral("pdffonts"), {pdf})).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList fonts =
+        QString::fromUtf8(RunTool(QStringLiteral("pdffonts"), {pdf})).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GT(fonts.size(), 2) << "a heading, a rule, and at least one font";
     for (const QString &line : fonts.mid(2)) {
         EXPECT_TRUE(line.startsWith(QStringLiteral("LiberationSans"))) << line.toStdString();
@@ -251,7 +255,8 @@ TEST(Refusal, NothingLeftBehind)
         } catch (const calc::Failure &failure) {
             EXPECT_FALSE(failure.Message().empty()) << c.what;
         }
-        EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before) << c.what;
+        EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before)
+            << c.what;
         EXPECT_TRUE(QDir(directory.filePath(QStringLiteral("folder.pdf"))).isEmpty()) << c.what;
     }
 }

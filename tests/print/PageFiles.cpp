@@ -36,9 +36,10 @@ QByteArray RunTool(const QString &program, const QStringList &arguments)
 
 std::vector<PageWord> WordsOf(const QString &pdf)
 {
-    const QString html = QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    const QString html =
+        QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::vector<PageWord> words;
     for (const QRegularExpressionMatch &match : word.globalMatch(html))
         words.push_back({match.captured(5), match.captured(1).toDouble() * MillimetresPerPoint,
@@ -53,7 +54,7 @@ QImage Rendered(const QString &pdf, int dpi)
     QTemporaryDir directory;
     const QString stem = directory.filePath(QStringLiteral("page"));
     RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
-                                     QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
+                                         QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
 }
 

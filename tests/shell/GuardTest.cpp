@@ -108,7 +108,8 @@ TEST(Guard, StopsWhateverAHandlerThrowsAndTheProgramGoesOn)
         failNextAllocation = false;
 
         if (escape.boxText.isEmpty()) {
-            EXPECT_TRUE(boxes.empty()) << boxes.size() << " boxes, the first saying " << boxes.front().text.toStdString();
+            EXPECT_TRUE(boxes.empty()) << boxes.size() << " boxes, the first saying "
+                                       << boxes.front().text.toStdString();
         } else {
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes.front().text, escape.boxText);

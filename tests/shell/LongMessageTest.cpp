@@ -142,25 +142,23 @@ TEST(ErrorBox, FitsTheScreenWithOkVisibleAndCopiesTheWholeMessage)
         "'" + Repeated("12345 abcde ", 5000) + quoted,     // 60 kB of wrappable words
         "'" + Repeated("0123456789", 100000) + quoted,     // a million characters, not one space
         "'" + Repeated("Ёмкость контура ", 4000) + quoted, // Cyrillic, two bytes a character in UTF-8
-        "'" + Repeated("😀", 20000) + quoted,              // beyond the BMP: surrogate pairs
+        "'" + Repeated("😀", 20000) + quoted,               // beyond the BMP: surrogate pairs
     };
     for (const std::string &message : cases) {
         SCOPED_TRACE(message.substr(0, 40));
         const QString whole = QString::fromStdString(message) + u'.';
         const BoxOnScreen box = ReportedBox(calc::Failure(message));
 
-        EXPECT_TRUE(box.available.contains(box.frame)) << "box " << box.frame.width() << " × "
-                                                       << box.frame.height() << " at " << box.frame.x() << ", "
-                                                       << box.frame.y();
+        EXPECT_TRUE(box.available.contains(box.frame)) << "box " << box.frame.width() << " × " << box.frame.height()
+                                                       << " at " << box.frame.x() << ", " << box.frame.y();
         EXPECT_TRUE(box.available.contains(box.ok));
         EXPECT_TRUE(box.copied == whole) << box.copied.size() << " characters copied of " << whole.size();
         // A line cut off at the box's edge would leave the text more room than the box has.
         // Characters, not UTF-16 units: a character beyond the BMP takes two.
         const auto characters = box.shown.toUcs4().size();
         const double textArea = double(characters) * box.characterWidth * box.lineSpacing;
-        EXPECT_LE(textArea, 2.0 * box.client.width() * box.client.height()) << characters << " characters in "
-                                                                             << box.client.width() << " × "
-                                                                             << box.client.height() << " px";
+        EXPECT_LE(textArea, 2.0 * box.client.width() * box.client.height())
+            << characters << " characters in " << box.client.width() << " × " << box.client.height() << " px";
 
         const qsizetype ellipsis = box.shown.indexOf(u'…');
         if (box.shown == whole)
@@ -196,8 +194,7 @@ TEST(ErrorBox, ShowsWhatOtherExceptionsSay)
 TEST(FinalPeriod, AgreesWithTheCalculationsRule)
 {
     const std::string cases[] = {
-        "",   "x",   ".",   "-",  "/",   "\0"s, "ends in a NUL\0"s,
-        "Ё",  "😀", "\xC3", "\xFF", "a\xE2\x82", "С4", "value",
+        "", "x", ".", "-", "/", "\0"s, "ends in a NUL\0"s, "Ё", "😀", "\xC3", "\xFF", "a\xE2\x82", "С4", "value",
     };
     for (const std::string &message : cases) {
         const QString fromCalc = QString::fromUtf8(calc::WithFinalPeriod(message).data(),
@@ -215,12 +212,8 @@ TEST(ElideMiddle, KeepsBeginningAndEndWithoutCuttingACharacter)
         QString shown;
     };
     const Case cases[] = {
-        {"abcdef", 6, "abcdef"},
-        {"abcdef", 10, "abcdef"},
-        {"abcdef", 4, "ab…ef"},
-        {"abcdef", 3, "ab…f"},
-        {"abcdef", 0, "…"},
-        {"a😀b😀c", 3, "a…c"},      // the pairs would be cut in half at 2 and after 5
+        {"abcdef", 6, "abcdef"}, {"abcdef", 10, "abcdef"}, {"abcdef", 4, "ab…ef"}, {"abcdef", 3, "ab…f"},
+        {"abcdef", 0, "…"},      {"a😀b😀c", 3, "a…c"}, // the pairs would be cut in half at 2 and after 5
         {"😀😀😀😀", 4, "😀…😀"},
     };
     for (const Case &c : cases)
@@ -230,12 +223,12 @@ TEST(ElideMiddle, KeepsBeginningAndEndWithoutCuttingACharacter)
 TEST(ErrorBox, KeepsItsSentenceLeftToRightWhateverTheQuotedTextHolds)
 {
     const QString texts[] = {
-        QStringLiteral("12\u202Eabc"), // a right-to-left override, never ended
-        QStringLiteral("12\u202Babc"), // a right-to-left embedding, never ended
-        QStringLiteral("\u2067abc"),   // a right-to-left isolate, never closed
+        QStringLiteral("12\u202Eabc"),                    // a right-to-left override, never ended
+        QStringLiteral("12\u202Babc"),                    // a right-to-left embedding, never ended
+        QStringLiteral("\u2067abc"),                      // a right-to-left isolate, never closed
         QStringLiteral("\u05E9\u05DC\u05D5\u05DD"),       // Hebrew
         QStringLiteral("\u0645\u0631\u062D\u0628\u0627"), // Arabic
-        QStringLiteral("\u200F12"),    // a right-to-left mark first
+        QStringLiteral("\u200F12"),                       // a right-to-left mark first
         QStringLiteral("abc"),
     };
     for (const QString &text : texts) {
@@ -250,7 +243,8 @@ TEST(ErrorBox, KeepsItsSentenceLeftToRightWhateverTheQuotedTextHolds)
         ASSERT_GT(closingQuote, 0);
         for (qsizetype at = closingQuote; at < box.held.size(); ++at)
             EXPECT_LT(x[at], x[at + 1]) << "the sentence after the text runs right to left at " << at;
-        EXPECT_EQ(x[box.held.indexOf(u'\'')], *std::min_element(x.begin(), x.end())) << "the opening quote is not first";
+        EXPECT_EQ(x[box.held.indexOf(u'\'')], *std::min_element(x.begin(), x.end()))
+            << "the opening quote is not first";
         EXPECT_EQ(x.back(), *std::max_element(x.begin(), x.end())) << "the final period is not last";
     }
 }

@@ -88,7 +88,10 @@ std::string Utf8(const std::u32string &text)
     return bytes;
 }
 
-QString FromUtf8(const std::string &bytes) { return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+QString FromUtf8(const std::string &bytes)
+{
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
 
 std::string Escaped(const std::string &bytes)
 {

@@ -13,7 +13,7 @@ TEST(FinalPeriod, IsAddedAfterCharactersThatSortAfterIt)
         {"", ""},
         {"Floating point overflow", "Floating point overflow."},
         {"Already ends.", "Already ends."},
-        {"Ends in !", "Ends in !"},       // "!" sorts before "."
+        {"Ends in !", "Ends in !"},         // "!" sorts before "."
         {"(in brackets)", "(in brackets)"}, // so does ")"
         {"Code 7", "Code 7."},
         {"Слишком большая величина С4", "Слишком большая величина С4."},
@@ -26,9 +26,8 @@ TEST(FinalPeriod, IsAddedAfterCharactersThatSortAfterIt)
 TEST(ApplicationTitle, IsTheFileNameUpToItsFirstPointWithTheRestLowerCased)
 {
     const std::pair<QString, QString> cases[] = {
-        {"TUNER.EXE", "Tuner"},   {"tuner", "tuner"},   {"my.app.exe", "my"},
-        {"My.App.exe", "My"},     {".hidden", ""},      {"", ""},
-        {"ТЮНЕР.EXE", "Тюнер"},   {"Shell_Tests", "Shell_tests"},
+        {"TUNER.EXE", "Tuner"}, {"tuner", "tuner"}, {"my.app.exe", "my"},   {"My.App.exe", "My"},
+        {".hidden", ""},        {"", ""},           {"ТЮНЕР.EXE", "Тюнер"}, {"Shell_Tests", "Shell_tests"},
     };
     for (const auto &[fileName, title] : cases)
         EXPECT_EQ(TitleFromFileName(fileName), title) << fileName.toStdString();

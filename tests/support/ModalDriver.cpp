@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-
 void WhenModalShown(std::function<void(QWidget *modal)> action, int timeoutMs)
 {
     WhenModalShownOver(std::move(action), {}, timeoutMs);
@@ -29,8 +28,7 @@ QList<QPointer<QWidget>> ModalsBelow(const QWidget *modal)
     return below;
 }
 
-void WhenModalShownOver(std::function<void(QWidget *modal)> action, QList<QPointer<QWidget>> passedOver,
-                        int timeoutMs)
+void WhenModalShownOver(std::function<void(QWidget *modal)> action, QList<QPointer<QWidget>> passedOver, int timeoutMs)
 {
     constexpr int stepMs = 5;
     // The timer ends itself; the application deletes one still waiting when a test gives up.

@@ -11,10 +11,10 @@ TCVar::~TCVar() = default;
 
 void TCVar::SetUp()
 {
-    SetUpInputDialog(this, {.position = {181, 187}, .outerSize = {552, 129}}, ui->CVar_ButtonOK,
-                     &TCVar::CVar_ButtonOKClick, &TCVar::CVar_EditCMinKeyPress,
-                     {{ui->CVar_EditCMin, &TCVar::CVar_EditCMinKeyDown},
-                      {ui->CVar_EditCMax, &TCVar::CVar_EditCMaxKeyDown}});
+    SetUpInputDialog(
+        this, {.position = {181, 187}, .outerSize = {552, 129}}, ui->CVar_ButtonOK, &TCVar::CVar_ButtonOKClick,
+        &TCVar::CVar_EditCMinKeyPress,
+        {{ui->CVar_EditCMin, &TCVar::CVar_EditCMinKeyDown}, {ui->CVar_EditCMax, &TCVar::CVar_EditCMaxKeyDown}});
 }
 
 TextRange &TCVar::GetRange()

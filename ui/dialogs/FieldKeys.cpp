@@ -22,8 +22,7 @@ class FieldKeyRouter : public QObject {
 public:
     FieldKeyRouter(QLineEdit *field, KeyDownHandler keyDown, KeyPressHandler keyPress)
         : QObject(field), field(field), keyDown(std::move(keyDown)), keyPress(std::move(keyPress))
-    {
-    }
+    {}
 
     bool eventFilter(QObject *, QEvent *event) override
     {

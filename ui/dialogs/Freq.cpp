@@ -5,18 +5,17 @@
 
 TextRange TFormFreq::fr;
 
-TFormFreq::TFormFreq(QWidget *parent)
-    : BuiltOnFirstShowing(parent, CaptionWithSystemMenu | Qt::WindowMinMaxButtonsHint)
+TFormFreq::TFormFreq(QWidget *parent) : BuiltOnFirstShowing(parent, CaptionWithSystemMenu | Qt::WindowMinMaxButtonsHint)
 {}
 
 TFormFreq::~TFormFreq() = default;
 
 void TFormFreq::SetUp()
 {
-    SetUpInputDialog(this, {.position = {188, 185}, .outerSize = {544, 129}}, ui->Button_OK,
-                     &TFormFreq::Button_OKClick, &TFormFreq::Edit_FreqMinKeyPress,
-                     {{ui->Edit_FreqMin, &TFormFreq::Edit_FreqMinKeyDown},
-                      {ui->Edit_FreqMax, &TFormFreq::Edit_FreqMaxKeyDown}});
+    SetUpInputDialog(
+        this, {.position = {188, 185}, .outerSize = {544, 129}}, ui->Button_OK, &TFormFreq::Button_OKClick,
+        &TFormFreq::Edit_FreqMinKeyPress,
+        {{ui->Edit_FreqMin, &TFormFreq::Edit_FreqMinKeyDown}, {ui->Edit_FreqMax, &TFormFreq::Edit_FreqMaxKeyDown}});
 }
 
 TextRange &TFormFreq::GetRange()

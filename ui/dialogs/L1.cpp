@@ -10,8 +10,7 @@ TFormL1::~TFormL1() = default;
 void TFormL1::SetUp()
 {
     SetUpInputDialog(this, {.position = {184, 190}, .outerSize = {391, 126}}, ui->L1_ButtonOK,
-                     &TFormL1::L1_ButtonOKClick, &TFormL1::L1_EditKeyPress,
-                     {{ui->L1_Edit, &TFormL1::L1_EditKeyDown}});
+                     &TFormL1::L1_ButtonOKClick, &TFormL1::L1_EditKeyPress, {{ui->L1_Edit, &TFormL1::L1_EditKeyDown}});
 }
 
 QString TFormL1::GetValue() { return ShowForValue(this, Controls().L1_Edit); }

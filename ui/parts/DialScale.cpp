@@ -21,8 +21,8 @@ constexpr int MarkTickTop = 28;
 constexpr int Baseline = 34;
 constexpr int EdgeApex = 36;
 constexpr int EdgeRows = 6;
-constexpr int ArrowLength = 18; // beyond the scale's end, in the margin
-constexpr int RulerTick = 7;     // half its height
+constexpr int ArrowLength = 18;   // beyond the scale's end, in the margin
+constexpr int RulerTick = 7;      // half its height
 constexpr int RulerMainTick = 11; // at 0, 50 and 100 %
 constexpr int RulerSteps = 10;
 constexpr int RulerLabelGap = 2;
@@ -62,7 +62,8 @@ QRectF Rows(const QWidget *dial, bool above, double x, double top, double width,
 
 DialScale::DialScale(QWidget *parent) : QWidget(parent) {}
 
-void DialScale::ShowFace(calc::DialFace shown, std::optional<DialScaleEnds> ideal, std::optional<DialScaleEnds> standard)
+void DialScale::ShowFace(calc::DialFace shown, std::optional<DialScaleEnds> ideal,
+                         std::optional<DialScaleEnds> standard)
 {
     face = std::move(shown);
     idealEnds = ideal;
@@ -119,8 +120,8 @@ void DialScale::PaintRuler(QPainter &painter) const
         if (percent == 0) {
             const QString meshed = QString::fromUtf8(Meshed);
             const double meshedLeft = left + textWidth + LabelGap;
-            painter.drawText(QRectF(meshedLeft, top, metrics.horizontalAdvance(meshed), LabelHeight),
-                             Qt::AlignCenter, meshed);
+            painter.drawText(QRectF(meshedLeft, top, metrics.horizontalAdvance(meshed), LabelHeight), Qt::AlignCenter,
+                             meshed);
         }
     }
 }
@@ -133,7 +134,8 @@ void DialScale::PaintScale(QPainter &painter, const calc::DialScaleMarks &scale,
     painter.fillRect(Rows(this, above, XOf(0), Baseline, XOf(1) - XOf(0) + line, line), colour);
 
     // Each end is labelled with its frequency; a round mark on an end lends it its own text.
-    std::vector<Label> endLabels{{XOf(0), ShownFrequency(scale.band.FreqMin)}, {XOf(1), ShownFrequency(scale.band.FreqMax)}};
+    std::vector<Label> endLabels{{XOf(0), ShownFrequency(scale.band.FreqMin)},
+                                 {XOf(1), ShownFrequency(scale.band.FreqMax)}};
     std::vector<Label> markLabels;
     for (const calc::DialMark &mark : scale.marks) {
         const double x = OnDeviceGrid(painter, XOf(mark.rotation));
@@ -149,8 +151,8 @@ void DialScale::PaintScale(QPainter &painter, const calc::DialScaleMarks &scale,
             markLabels.push_back({x, ShownMark(mark.kHz)});
     }
     for (const double end : {XOf(0), XOf(1)})
-        painter.fillRect(Rows(this, above, OnDeviceGrid(painter, end), LabelledTickTop, line, Baseline - LabelledTickTop),
-                         colour);
+        painter.fillRect(
+            Rows(this, above, OnDeviceGrid(painter, end), LabelledTickTop, line, Baseline - LabelledTickTop), colour);
     painter.setPen(colour);
     PaintLabels(painter, endLabels, markLabels, side);
 

@@ -26,7 +26,8 @@ class DialScale : public QWidget {
 public:
     explicit DialScale(QWidget *parent = nullptr);
 
-    void ShowFace(calc::DialFace face, std::optional<DialScaleEnds> idealEnds, std::optional<DialScaleEnds> standardEnds);
+    void ShowFace(calc::DialFace face, std::optional<DialScaleEnds> idealEnds,
+                  std::optional<DialScaleEnds> standardEnds);
 
     // The column, in widget pixels, of a rotation from 0 to 1.
     double XOf(double rotation) const;

@@ -343,7 +343,8 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
         analysed.CMin = measured->CMin;
         analysed.CMax = measured->CMax;
     }
-    analysis = calc::AnalyseParts(analysed, {ChosenSeries(), ui->PartsSpinTolerance->value(), capacitor}, ShowMathError);
+    analysis =
+        calc::AnalyseParts(analysed, {ChosenSeries(), ui->PartsSpinTolerance->value(), capacitor}, ShowMathError);
     ShowInputs();
     ShowIdeal();
     ShowStandard();
@@ -430,9 +431,11 @@ void TFormParts::ShowTrim()
     };
     Show(ui->PartsLabelTrim, Text(TrimCaption).arg(ShownEntered(trim.C1), ShownEntered(trim.tolerance)));
     Show(ui->PartsLabelTrimC2,
-         BrokenIfLonger(Text(TrimC2).arg(ShownCapacitance(trim.C2), spread(trim.C2Range, ShownCapacitance, "пФ")), TrimLine));
+         BrokenIfLonger(Text(TrimC2).arg(ShownCapacitance(trim.C2), spread(trim.C2Range, ShownCapacitance, "пФ")),
+                        TrimLine));
     Show(ui->PartsLabelTrimL1,
-         BrokenIfLonger(Text(TrimL1).arg(ShownInductance(trim.L1), spread(trim.L1Range, ShownInductance, "мкГн")), TrimLine));
+         BrokenIfLonger(Text(TrimL1).arg(ShownInductance(trim.L1), spread(trim.L1Range, ShownInductance, "мкГн")),
+                        TrimLine));
     ui->PartsLabelTrimC2->show();
     ui->PartsLabelTrimL1->show();
     ui->PartsLabelTrimmer->setVisible(trim.C2Fixed && trim.trimmer);
@@ -454,7 +457,8 @@ void TFormParts::ShowAllowedL1()
     Show(ui->PartsLabelAllowedL1, ShownRange(ShownInductance(allowed.Min), ShownInductance(allowed.Max)));
     const std::string place =
         calc::L1PlaceText(*analysis, [](double times) { return ShownRatio(times).toStdString(); });
-    Show(ui->PartsLabelL1Place, QString::fromStdString(place).replace(QStringLiteral(" или "), QStringLiteral("\nили ")));
+    Show(ui->PartsLabelL1Place,
+         QString::fromStdString(place).replace(QStringLiteral(" или "), QStringLiteral("\nили ")));
 }
 
 // A screen reader learns the span of each scale drawn; an edge of the entered band that a

@@ -69,5 +69,5 @@ private:
     int shownPlates = 0;
     QAction *copy = nullptr;
     TFormDialPrint *dialPrint = nullptr; // made on first use, keeps its settings
-    bool sized = false; // once: after that the window keeps the size the user gives it
+    bool sized = false;                  // once: after that the window keeps the size the user gives it
 };
