@@ -108,13 +108,20 @@ std::optional<PlateLaw> PlateLawFromKey(std::string_view key)
     return std::nullopt;
 }
 
-PlateCurve CurveOf(PlateLaw law, double CMin, double CMax)
+const char *PlateLawRefusal(PlateLaw law, double CMin, double CMax)
 {
     const double lower = std::min(CMin, CMax);
     if ((law == PlateLaw::Slf || law == PlateLaw::Log) && !(lower > 0))
-        throw Failure(PlateLawNeedsPositiveCMin);
+        return PlateLawNeedsPositiveCMin;
     if (law == PlateLaw::Slw && !(lower >= 0))
-        throw Failure(PlateLawNeedsNonNegativeCMin);
+        return PlateLawNeedsNonNegativeCMin;
+    return nullptr;
+}
+
+PlateCurve CurveOf(PlateLaw law, double CMin, double CMax)
+{
+    if (const char *refusal = PlateLawRefusal(law, CMin, CMax))
+        throw Failure(refusal);
     return PlateCurve{law, {}, CMin, CMax};
 }
 

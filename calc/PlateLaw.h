@@ -36,6 +36,8 @@ struct PlateCurve {
 // Throws Failure (PlateLawNeedsPositiveCMin) for slf and log unless both ends are above 0, and
 // (PlateLawNeedsNonNegativeCMin) for slw with an end below 0.
 PlateCurve CurveOf(PlateLaw law, double CMin, double CMax);
+// The message CurveOf would throw for these ends; null where the law takes them.
+const char *PlateLawRefusal(PlateLaw law, double CMin, double CMax);
 
 const char *CurveKey(const PlateCurve &curve);  // the law's key, or "table"
 const char *CurveName(const PlateCurve &curve); // the law's name, or "по измерениям"

@@ -120,11 +120,8 @@ QString Wrapped(const QString &text, int width)
 // Where the chosen law cannot take the capacitor entered, the reason; else none.
 std::optional<QString> LawRefusal(calc::PlateLaw law, const calc::TuningInputs &inputs)
 {
-    const double lower = std::min(inputs.CMin, inputs.CMax);
-    if ((law == calc::PlateLaw::Slf || law == calc::PlateLaw::Log) && !(lower > 0))
-        return Text(calc::PlateLawNeedsPositiveCMin);
-    if (law == calc::PlateLaw::Slw && !(lower >= 0))
-        return Text(calc::PlateLawNeedsNonNegativeCMin);
+    if (const char *refusal = calc::PlateLawRefusal(law, inputs.CMin, inputs.CMax))
+        return Text(refusal);
     return std::nullopt;
 }
 
