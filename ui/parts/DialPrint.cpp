@@ -56,10 +56,8 @@ TFormDialPrint::TFormDialPrint(QWidget *parent)
 
     connect(ui->DialPrintComboShape, &QComboBox::currentIndexChanged, this,
             Guarded(this, &TFormDialPrint::DialPrintComboShapeChange));
-    connect(ui->DialPrintSpinSize, &QDoubleSpinBox::valueChanged, this,
-            Guarded(this, &TFormDialPrint::DialPrintOptionChange));
-    connect(ui->DialPrintSpinAngle, &QDoubleSpinBox::valueChanged, this,
-            Guarded(this, &TFormDialPrint::DialPrintOptionChange));
+    for (QDoubleSpinBox *spin : {ui->DialPrintSpinSize, ui->DialPrintSpinAngle})
+        connect(spin, &QDoubleSpinBox::valueChanged, this, Guarded(this, &TFormDialPrint::DialPrintOptionChange));
     connect(ui->DialPrintComboDirection, &QComboBox::currentIndexChanged, this,
             Guarded(this, &TFormDialPrint::DialPrintOptionChange));
     connect(ui->DialPrintButtonSave, &QPushButton::clicked, this,
