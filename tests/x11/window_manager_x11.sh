@@ -178,18 +178,12 @@ wait_colour $Green "${C1Area[@]}" >/dev/null
 
 
 # Minimize and restore; a dialog opened afterwards shows the program has handled the restore.
+hidden() { xprop -id "$MainWindow" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+viewable() { xwininfo -id "$MainWindow" | grep -q 'Map State: IsViewable'; }
 xdotool windowminimize "$MainWindow"
-deadline=$((SECONDS + WaitSeconds))
-until xprop -id "$MainWindow" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; do
-  ((SECONDS < deadline)) || fail "the main window was not minimized within $WaitSeconds s"
-  sleep 0.05
-done
+wait_until "the main window was not minimized" hidden
 xdotool windowactivate "$MainWindow" 2>/dev/null
-deadline=$((SECONDS + WaitSeconds))
-until xwininfo -id "$MainWindow" | grep -q 'Map State: IsViewable'; do
-  ((SECONDS < deadline)) || fail "the main window was not restored within $WaitSeconds s"
-  sleep 0.05
-done
+wait_until "the main window was not restored" viewable
 focus "$MainWindow"
 keys Tab space
 wait_window "$Band" >/dev/null

@@ -128,6 +128,17 @@ window_appears() {
   return 1
 }
 
+# wait_until WHAT COMMAND...: runs the command until it succeeds, failing with "WHAT" once
+# WaitSeconds have passed.
+wait_until() {
+  local what=$1 deadline=$((SECONDS + WaitSeconds))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "$what within $WaitSeconds s"
+    sleep 0.05
+  done
+}
+
 # Waits for the calculator to end by itself and sets ExitStatus to its exit code. Not in a
 # subshell: only this shell, its parent, can collect the code once the program has gone.
 wait_exit() {
