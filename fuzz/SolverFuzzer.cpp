@@ -8,6 +8,7 @@
 #include "calc/Failure.h"
 #include "calc/SolverPaths.h"
 #include "calc/TuningSolver.h"
+#include "fuzz/FuzzValues.h"
 
 #include <algorithm>
 #include <array>
@@ -45,22 +46,12 @@ double ValueFrom(const std::uint8_t *bytes)
     std::uint64_t bits;
     std::memcpy(&bits, bytes + 1, sizeof bits);
     switch (bytes[0] % 4) {
-    case 0: {
-        const double value = std::bit_cast<double>(bits);
-        return std::isfinite(value) ? value : std::copysign(std::numeric_limits<double>::max(), value);
-    }
+    case 0:
+        return fuzz::FiniteFrom(bits);
     case 1: // up to ±2147483647, with up to 15 decimal places
         return static_cast<std::int32_t>(bits) / std::pow(10.0, (bytes[0] / 4) % 16);
-    case 2: {
-        constexpr double edges[] = {0.0,
-                                    std::numeric_limits<double>::denorm_min(),
-                                    std::numeric_limits<double>::min(),
-                                    std::numeric_limits<double>::epsilon(),
-                                    1.0,
-                                    std::numeric_limits<double>::max()};
-        const double edge = edges[bits % std::size(edges)];
-        return (bits >> 32) & 1 ? -edge : edge;
-    }
+    case 2:
+        return fuzz::EdgeFrom(bits);
     default: // spread evenly over the decades of part values
         return PartMin * std::pow(PartMax / PartMin, static_cast<double>(bits >> 11) * 0x1p-53);
     }

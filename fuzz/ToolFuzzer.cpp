@@ -14,6 +14,7 @@
 #include "calc/PartsAnalysis.h"
 #include "calc/PartsReport.h"
 #include "calc/TuningSolver.h"
+#include "fuzz/FuzzValues.h"
 #include "cli/Arguments.h"
 #include "cli/Echo.h"
 #include "cli/Tool.h"
@@ -283,23 +284,12 @@ double ValueFrom(const std::uint8_t *bytes)
     std::uint64_t bits;
     std::memcpy(&bits, bytes + 1, sizeof bits);
     switch (bytes[0] % 3) {
-    case 0: {
-        double value;
-        std::memcpy(&value, &bits, sizeof value);
-        return std::isfinite(value) ? value : std::copysign(std::numeric_limits<double>::max(), value);
-    }
+    case 0:
+        return fuzz::FiniteFrom(bits);
     case 1:
         return static_cast<std::int32_t>(bits) / std::pow(10.0, (bytes[0] / 3) % 16);
-    default: {
-        constexpr double edges[] = {0.0,
-                                    std::numeric_limits<double>::denorm_min(),
-                                    std::numeric_limits<double>::min(),
-                                    std::numeric_limits<double>::epsilon(),
-                                    1.0,
-                                    std::numeric_limits<double>::max()};
-        const double edge = edges[bits % std::size(edges)];
-        return (bits >> 32) & 1 ? -edge : edge;
-    }
+    default:
+        return fuzz::EdgeFrom(bits);
     }
 }
 
