@@ -8,7 +8,7 @@
 #include "ui/dialogs/Freq.h"
 #include "app/Guard.h"
 #include "ui/dialogs/L1.h"
-#include "ui/parts/Parts.h"
+#include "ui/main/PartsWindowLoading.h"
 #include "ui/parts/ShownNumber.h"
 #include "app/Reporting.h"
 #include "app/Session.h"
@@ -197,7 +197,7 @@ void TForm_Main::KeepCompletedCalculation(const calc::TuningResult &result)
     PartsInputs.reset();
     if (result.C1 > 0 && result.C2 >= 0)
         PartsInputs = inputs;
-    if (FormParts && FormParts->isVisible())
+    if (FormParts && FormParts->IsOpen())
         FormParts->Follow(inputs);
 }
 
@@ -245,6 +245,6 @@ void TForm_Main::MainMenuPartsClick()
 {
     RepeatFirstRejection();
     if (!FormParts)
-        FormParts = std::make_unique<TFormParts>();
+        FormParts = NewPartsWindow();
     FormParts->ShowAnalysis(*PartsInputs);
 }

@@ -9,7 +9,7 @@
 #include <optional>
 
 class QMenu;
-class TFormParts;
+class PartsWindowInterface;
 
 namespace Ui {
 class TForm_Main;
@@ -77,7 +77,7 @@ private:
     // Made on first use. The parts window is a window of its own, not one over this one,
     // so either can be brought to the front.
     QMenu *MainPopupMenu = nullptr;
-    std::unique_ptr<TFormParts> FormParts;
+    std::unique_ptr<PartsWindowInterface> FormParts;
 };
 
 extern TForm_Main *Form_Main;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/PartsAnalysis.h"
+#include "ui/parts/PartsModule.h"
 
 #include <QWidget>
 
@@ -16,20 +17,17 @@ class TFormDialPrint;
 // it gives and how far the parts' tolerance moves it, the coils that would work, and the
 // dial of both pairs. A window of its own beside the main window, never kept above it:
 // made on first use, hidden when closed.
-class TFormParts : public QWidget {
+class TFormParts : public QWidget, public PartsWindowInterface {
     Q_OBJECT
 
 public:
     explicit TFormParts(QWidget *parent = nullptr);
     ~TFormParts() override;
 
-    // Analyses a calculation's inputs with the choices made in the window, and shows it
-    // in the window, brought to the front.
-    void ShowAnalysis(const calc::TuningInputs &inputs);
-    // The same while the window is open, left where it is: the user works in the main window.
-    void Follow(const calc::TuningInputs &inputs);
-    // The calculation is gone: nothing to show, nothing to copy.
-    void ShowNoCalculation();
+    void ShowAnalysis(const calc::TuningInputs &inputs) override;
+    void Follow(const calc::TuningInputs &inputs) override;
+    void ShowNoCalculation() override;
+    bool IsOpen() const override { return isVisible(); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
