@@ -1,4 +1,5 @@
 #include "app/DisplayCheck.h"
+#include "app/FontConfiguration.h"
 #include "app/Guard.h"
 #include "app/Session.h"
 #include "ui/WindowRegistry.h"
@@ -10,6 +11,8 @@
 
 int main(int, char *argv[])
 {
+    FontConfigurationReading fonts;
+
     // Without a platform that can start, Qt would abort with a core dump and a hint that
     // does not apply, or wait for ever on a server that never answers; the user gets one
     // line saying what is missing instead.
@@ -43,6 +46,7 @@ int main(int, char *argv[])
         ShowMainWindow();
         started = true;
     });
+    fonts.Finish();
     const int status = started ? QApplication::exec() : 1;
     DestroyWindows();
     return status;
