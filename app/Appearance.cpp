@@ -1,5 +1,6 @@
 #include "app/Appearance.h"
 
+#include <QApplication>
 #include <QProxyStyle>
 #include <QStringList>
 #include <QWidget>
@@ -8,6 +9,8 @@ namespace {
 
 class ApplicationStyle : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
+
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
     {
@@ -30,7 +33,9 @@ QFont DesignFont(int pixelSize)
     return font;
 }
 
-QStyle *CreateApplicationStyle() { return new ApplicationStyle; }
+// Over the style the application already has (Qt's default for the platform), rather than a
+// second one made alongside it.
+QStyle *CreateApplicationStyle() { return new ApplicationStyle(QApplication::style()); }
 
 void ApplyDesign(QWidget *window)
 {

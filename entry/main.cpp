@@ -1,6 +1,7 @@
 #include "app/DisplayCheck.h"
 #include "app/FontConfiguration.h"
 #include "app/Guard.h"
+#include "app/Heap.h"
 #include "app/Session.h"
 #include "ui/WindowRegistry.h"
 
@@ -11,6 +12,7 @@
 
 int main(int, char *argv[])
 {
+    KeepOneHeap();
     FontConfigurationReading fonts;
 
     // Without a platform that can start, Qt would abort with a core dump and a hint that

@@ -2,7 +2,7 @@
 
 #include "app/Appearance.h"
 #include "app/Placement.h"
-#include "app/FreedMemory.h"
+#include "app/Heap.h"
 #include "calc/NumericField.h"
 #include "ui/dialogs/Warning.h"
 

@@ -1,4 +1,4 @@
-#include "app/FreedMemory.h"
+#include "app/Heap.h"
 
 #include <cstdlib> // defines __GLIBC__ where the C library is glibc
 
@@ -10,5 +10,12 @@ void ReturnFreedMemory()
 {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+void KeepOneHeap()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
