@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 
 #include <memory>
 
@@ -22,7 +24,11 @@ public:
     }
 
 protected:
-    BuiltOnFirstShowing(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags), build(&BuildOnce) {}
+    // Qt asks the style to polish every new window at once; a dialog is polished when it shows.
+    BuiltOnFirstShowing(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags), build(&BuildOnce)
+    {
+        QCoreApplication::removePostedEvents(this, QEvent::PolishRequest);
+    }
 
     // Makes them and runs the dialog's set-up the first time; returns them.
     Form &Controls()
