@@ -1,6 +1,5 @@
 #include "app/Appearance.h"
 
-#include <QApplication>
 #include <QProxyStyle>
 #include <QStringList>
 #include <QWidget>
@@ -9,8 +8,6 @@ namespace {
 
 class ApplicationStyle : public QProxyStyle {
 public:
-    using QProxyStyle::QProxyStyle;
-
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
     {
@@ -33,9 +30,7 @@ QFont DesignFont(int pixelSize)
     return font;
 }
 
-// Over the style the application already has (Qt's default for the platform), rather than a
-// second one made alongside it.
-QStyle *CreateApplicationStyle() { return new ApplicationStyle(QApplication::style()); }
+QStyle *CreateApplicationStyle() { return new ApplicationStyle; }
 
 void ApplyDesign(QWidget *window)
 {
