@@ -23,12 +23,18 @@ free_display() {
   done
 }
 
+# The sanitizers' settings, where a sanitized build is tested, pass the clean environment.
+sanitizers=()
+for setting in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  [ -z "${!setting:-}" ] || sanitizers+=("$setting=${!setting}")
+done
+
 # expect_refusal NAME ENGLISH-FRAGMENT ENV...: runs the program under env -i with ENV; it
 # must have ended within $WaitSeconds s.
 expect_refusal() {
   local name=$1 english=$2 status lines
   shift 2
-  timeout -k 1 "$WaitSeconds" env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work" "$@" "$tuner" \
+  timeout -k 1 "$WaitSeconds" env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work" "${sanitizers[@]}" "$@" "$tuner" \
     >"$work/out" 2>"$work/err" </dev/null
   status=$?
   if [ "$status" = 124 ] || [ "$status" = 137 ]; then fail "$name: still running after $WaitSeconds s"; fi
