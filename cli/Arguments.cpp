@@ -19,6 +19,15 @@ constexpr std::size_t HelpColumn = 28;
 // Stores an option's values, or says why they do not do: a usage error's reason.
 using Store = std::string (*)(Arguments &, std::span<const std::string_view>);
 
+// Keeps the option's values as typed, one in each field, in order: they are read as numbers later.
+template <auto... fields>
+std::string KeepTexts(Arguments &arguments, std::span<const std::string_view> values)
+{
+    std::size_t next = 0;
+    ((arguments.values.*fields = std::string(values[next++])), ...);
+    return {};
+}
+
 struct Option {
     std::string_view name;
     std::string_view shortName; // empty for most
@@ -144,19 +153,9 @@ const std::vector<Option> &Options()
         const std::vector<Choice<calc::PlateLaw>> plates = PlateChoices();
         return std::vector<Option>{
             {"--band", "", 2, "FMIN FMAX", "диапазон перестройки контура, кГц",
-             [](Arguments &a, std::span<const std::string_view> v) {
-                 a.values.FreqMin = v[0];
-                 a.values.FreqMax = v[1];
-                 return std::string();
-             },
-             true, ""},
+             KeepTexts<&ValueTexts::FreqMin, &ValueTexts::FreqMax>, true, ""},
             {"--cvar", "", 2, "CMIN CMAX", "емкость переменного конденсатора, пФ",
-             [](Arguments &a, std::span<const std::string_view> v) {
-                 a.values.CMin = v[0];
-                 a.values.CMax = v[1];
-                 return std::string();
-             },
-             true, ""},
+             KeepTexts<&ValueTexts::CMin, &ValueTexts::CMax>, true, ""},
             {"--cvar-table", "", 1, "FILE",
              "переменный конденсатор по измерениям, вместо --cvar: в каждой строке поворот от 0 до 100 % "
              "и емкость, пФ; комментарий после знака #",
@@ -165,30 +164,15 @@ const std::vector<Option> &Options()
                  return std::string();
              },
              false, "--cvar"},
-            {"--l1", "", 1, "L1", "индуктивность катушки L1, мкГн",
-             [](Arguments &a, std::span<const std::string_view> v) {
-                 a.values.L1 = v[0];
-                 return std::string();
-             },
-             true, ""},
-            {"--c4", "", 1, "C4", "емкость контурного конденсатора С4, пФ",
-             [](Arguments &a, std::span<const std::string_view> v) {
-                 a.values.C4 = v[0];
-                 return std::string();
-             },
-             true, ""},
+            {"--l1", "", 1, "L1", "индуктивность катушки L1, мкГн", KeepTexts<&ValueTexts::L1>, true, ""},
+            {"--c4", "", 1, "C4", "емкость контурного конденсатора С4, пФ", KeepTexts<&ValueTexts::C4>, true, ""},
             {"--series", "", 1, Placeholder<calc::Series>(series),
              std::string("ряд стандартных значений, по умолчанию ") + calc::SeriesName(calc::DefaultSeries),
              [](Arguments &a, std::span<const std::string_view> v) {
                  return Choose<calc::Series>(a.series, SeriesChoices(), v[0], "неизвестный ряд");
              },
              false, ""},
-            {"--tolerance", "", 1, "PERCENT", ToleranceHelp(),
-             [](Arguments &a, std::span<const std::string_view> v) {
-                 a.values.tolerance = std::string(v[0]);
-                 return std::string();
-             },
-             false, ""},
+            {"--tolerance", "", 1, "PERCENT", ToleranceHelp(), KeepTexts<&ValueTexts::tolerance>, false, ""},
             {"--plates", "", 1, Placeholder<calc::PlateLaw>(plates),
              ChoiceHelp<calc::PlateLaw>("закон пластин переменного конденсатора", plates),
              [](Arguments &a, std::span<const std::string_view> v) {
@@ -225,19 +209,11 @@ const std::vector<Option> &Options()
              "диаметр круглой или длина линейной шкалы, мм, от " + Number(calc::SmallestDialSize) + " до "
                  + Number(calc::LargestDialSize) + "; по умолчанию " + Number(calc::DefaultRoundSize) + " и "
                  + Number(calc::DefaultLinearSize),
-             [](Arguments &a, std::span<const std::string_view> v) {
-                 a.values.dialSize = std::string(v[0]);
-                 return std::string();
-             },
-             false, ""},
+             KeepTexts<&ValueTexts::dialSize>, false, ""},
             {"--dial-angle", "", 1, "DEG",
              "угол поворота круглой шкалы, градусы, от " + Number(calc::SmallestDialAngle) + " до "
                  + Number(calc::LargestDialAngle) + "; по умолчанию " + Number(calc::DialOptions().angle),
-             [](Arguments &a, std::span<const std::string_view> v) {
-                 a.values.dialAngle = std::string(v[0]);
-                 return std::string();
-             },
-             false, ""},
+             KeepTexts<&ValueTexts::dialAngle>, false, ""},
             {"--dial-direction", "", 1, Placeholder<calc::DialDirection>(DirectionChoices),
              ChoiceHelp<calc::DialDirection>("частота на круглой шкале растет", DirectionChoices),
              [](Arguments &a, std::span<const std::string_view> v) {
