@@ -2,6 +2,7 @@
 
 #include "ui/main/Main.h"
 #include "ui/main/Schematic.h"
+#include "ui/main/SchematicRendering.h"
 
 #include <QPixmap>
 
@@ -31,6 +32,11 @@ TEST(Schematic, MonochromeBitmapOfTheDesignedSize)
         for (int x = 0; x < bitmap.width(); ++x)
             ASSERT_TRUE(bitmap.pixel(x, y) == qRgb(0, 0, 0) || bitmap.pixel(x, y) == qRgb(255, 255, 255))
                 << "black on white only, at " << x << "," << y;
+}
+
+TEST(Schematic, StoredBitmapIsTheDrawing)
+{
+    EXPECT_EQ(SchematicBitmap(), RenderedSchematic(1)) << "the bitmap kept from the build, against the drawing now";
 }
 
 TEST(Schematic, DrawingKeepsToItsRowsAndColumns)

@@ -1,18 +1,15 @@
 #include "ui/main/Schematic.h"
 
-#include <QPainter>
-#include <QtMath>
+#include "StoredSchematic.h"
+#include "ui/main/SchematicRendering.h"
 
 QImage SchematicBitmap(qreal devicePixelRatio)
 {
-    // QPainter cannot paint on a monochrome image: draw in colour, then reduce.
-    QImage canvas(qCeil(SchematicWidth * devicePixelRatio), qCeil(SchematicHeight * devicePixelRatio),
-                  QImage::Format_RGB32);
-    canvas.setDevicePixelRatio(devicePixelRatio);
-    canvas.fill(Qt::white);
-    {
-        QPainter painter(&canvas);
-        PaintSchematic(painter);
-    }
-    return canvas.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    if (devicePixelRatio != 1)
+        return RenderedSchematic(devicePixelRatio);
+    // Drawn when the program was built: at start the window draws no curves, whose code
+    // would be read in for this one image.
+    QImage bitmap(StoredSchematic, SchematicWidth, SchematicHeight, StoredSchematicBytesPerLine, QImage::Format_Mono);
+    bitmap.setColorTable({StoredSchematicColours[0], StoredSchematicColours[1]});
+    return bitmap;
 }
