@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmapCache>
 #include <QTranslator>
 
 #include <cfenv>
@@ -90,6 +91,9 @@ void SetUpApplication(QApplication &application)
     QApplication::setApplicationVersion(QString::fromLatin1(TunerVersion));
     QApplication::setWindowIcon(ApplicationIcon());
     QApplication::setStyle(CreateApplicationStyle());
+    // The style would keep a pixmap of every button face it draws, for the whole run; the
+    // windows' few buttons are drawn again instead, at a cost no one sees.
+    QPixmapCache::setCacheLimit(0);
     QApplication::installTranslator(new QtTextsInRussian(&application));
 
     TakeDecimalSeparatorFromSystem();
