@@ -195,16 +195,18 @@ QSize OuterSizeUnder(QSize designedOuter, QMargins frame, QSize controlsExtent)
     return designedOuter.expandedTo(needed);
 }
 
-void PlaceWindow(QWidget *window, QPoint position, QSize outerSize, FirstShowing first)
+void PlaceWindow(QWidget *window, QPoint position, QSize outerSize)
 {
     window->move(position);
     window->resize(outerSize);
     window->installEventFilter(new DesignedPlaceKeeper(window, position, outerSize));
     window->setProperty(DesignedFrameProperty, QRect(position, outerSize));
-    if (first == FirstShowing::AtStart) {
-        window->winId();
-        AskFrameExtentsAhead(window->windowHandle());
-    }
+}
+
+void AskFrameAhead(QWidget *window)
+{
+    window->winId();
+    AskFrameExtentsAhead(window->windowHandle());
 }
 
 std::optional<QRect> DesignedFrame(const QWidget *window)

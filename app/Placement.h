@@ -38,10 +38,12 @@ QSize OuterSizeUnder(QSize designedOuter, QMargins frame, QSize controlsExtent);
 // every showing, moved only as far as it takes to lie inside the screen's available area;
 // where the user moves or resizes it, that stays for the next showing. A window whose flags
 // ask for a caption alone gets a title bar without menu or buttons.
-// A window shown as soon as the program starts gets its native window at once and its frame
-// asked for meanwhile, while the other windows are made.
-enum class FirstShowing { OnDemand, AtStart };
-void PlaceWindow(QWidget *window, QPoint position, QSize outerSize, FirstShowing first = FirstShowing::OnDemand);
+void PlaceWindow(QWidget *window, QPoint position, QSize outerSize);
+
+// For a window shown as soon as the program starts: its native window made now, and its frame
+// asked of the window manager, which answers while the window's controls and the other windows
+// are made. Its flags are set before: setting them again would make another native window.
+void AskFrameAhead(QWidget *window);
 
 // The frame's rectangle PlaceWindow was given for the window; nothing for any other window.
 std::optional<QRect> DesignedFrame(const QWidget *window);

@@ -77,10 +77,11 @@ void ConfirmRange(const TextRange &range, const Input &min, const Input &max)
 
 TForm_Main::TForm_Main(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm_Main>())
 {
-    ui->setupUi(this);
     setWindowFlags(TitleBar);
+    AskFrameAhead(this);
+    ui->setupUi(this);
     ApplyDesign(this);
-    PlaceWindow(this, Position, OuterSize, FirstShowing::AtStart);
+    PlaceWindow(this, Position, OuterSize);
 
     connect(ui->ButtonFreq, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonFreqClick));
     connect(ui->ButtonClose, &QPushButton::clicked, this, Guarded(this, &TForm_Main::ButtonCloseClick));
