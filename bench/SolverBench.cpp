@@ -1,4 +1,4 @@
-#include "calc/TuningSolver.h"
+#include "calc/tank/TuningSolver.h"
 #include "bench/UncheckedSolver.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "cli/Arguments.h"
 
-#include "calc/PartsReport.h"
+#include "calc/report/PartsReport.h"
 #include "cli/Echo.h"
 
 #include <algorithm>

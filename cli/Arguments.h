@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calc/DialGeometry.h"
-#include "calc/PartsAnalysis.h"
-#include "calc/PlateLaw.h"
+#include "calc/dial/DialGeometry.h"
+#include "calc/parts/PartsAnalysis.h"
+#include "calc/tank/PlateLaw.h"
 
 #include <optional>
 #include <span>

@@ -1,12 +1,12 @@
 #include "cli/Tool.h"
 
-#include "calc/CapacitorTable.h"
+#include "calc/tank/CapacitorTable.h"
 #include "calc/Failure.h"
-#include "calc/NumericField.h"
-#include "calc/PartsAnalysis.h"
-#include "calc/PartsReport.h"
-#include "calc/PlateLaw.h"
-#include "calc/TuningSolver.h"
+#include "calc/tank/NumericField.h"
+#include "calc/parts/PartsAnalysis.h"
+#include "calc/report/PartsReport.h"
+#include "calc/tank/PlateLaw.h"
+#include "calc/tank/TuningSolver.h"
 #include "cli/Arguments.h"
 #include "cli/Echo.h"
 

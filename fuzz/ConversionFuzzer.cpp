@@ -3,7 +3,7 @@
 // notation, or the failure with its full message. The conversion must give exactly that; its
 // value may differ by 1 ulp, since it rounds to extended precision before the double is stored.
 #include "calc/Failure.h"
-#include "calc/NumericField.h"
+#include "calc/tank/NumericField.h"
 
 #include <cerrno>
 #include <cmath>

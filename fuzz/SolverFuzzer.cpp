@@ -6,8 +6,8 @@
 // are checked against the circuit itself: the report comes exactly when the discriminant is
 // negative, and a unit the solver returns resonates at the band edges within 1e-9.
 #include "calc/Failure.h"
-#include "calc/SolverPaths.h"
-#include "calc/TuningSolver.h"
+#include "calc/tank/SolverPaths.h"
+#include "calc/tank/TuningSolver.h"
 #include "fuzz/FuzzValues.h"
 
 #include <algorithm>

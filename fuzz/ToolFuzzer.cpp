@@ -11,9 +11,9 @@
 // capacitances not negative) its spread holds the pair's band, its dial has a frequency at
 // every rotation and its allowed L1 agrees with the solver's signs. Both reports keep their form.
 #include "calc/Failure.h"
-#include "calc/PartsAnalysis.h"
-#include "calc/PartsReport.h"
-#include "calc/TuningSolver.h"
+#include "calc/parts/PartsAnalysis.h"
+#include "calc/report/PartsReport.h"
+#include "calc/tank/TuningSolver.h"
 #include "fuzz/FuzzValues.h"
 #include "cli/Arguments.h"
 #include "cli/Echo.h"

@@ -1,6 +1,6 @@
 #include "print/DialContent.h"
 
-#include "calc/DialMarks.h"
+#include "calc/dial/DialMarks.h"
 #include "print/PageText.h"
 
 namespace print {

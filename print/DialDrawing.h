@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/DialGeometry.h"
+#include "calc/dial/DialGeometry.h"
 #include "print/DialContent.h"
 
 #include <QSizeF>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/DialGeometry.h"
-#include "calc/PartsAnalysis.h"
+#include "calc/dial/DialGeometry.h"
+#include "calc/parts/PartsAnalysis.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "calc/CapacitorTable.h"
+#include "calc/tank/CapacitorTable.h"
 #include "calc/Failure.h"
 
 #include <gtest/gtest.h>

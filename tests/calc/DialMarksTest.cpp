@@ -1,5 +1,5 @@
-#include "calc/DialMarks.h"
-#include "calc/PartsAnalysis.h"
+#include "calc/dial/DialMarks.h"
+#include "calc/parts/PartsAnalysis.h"
 #include "tests/calc/WorkedExample.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "calc/Failure.h"
-#include "calc/NumericField.h"
+#include "calc/tank/NumericField.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // circuit's equations, and against the solver itself at the edges of the allowed L1.
 #include "calc/Failure.h"
 #include "calc/Messages.h"
-#include "calc/PartsAnalysis.h"
-#include "calc/TuningSolver.h"
+#include "calc/parts/PartsAnalysis.h"
+#include "calc/tank/TuningSolver.h"
 #include "tests/calc/RandomParts.h"
 #include "tests/calc/WorkedExample.h"
 

@@ -1,7 +1,7 @@
 // The plate laws against a 40-digit model of their formulas, and their inverses.
 #include "calc/Failure.h"
 #include "calc/Messages.h"
-#include "calc/PlateLaw.h"
+#include "calc/tank/PlateLaw.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The trim plan against a 40-digit model (the root found by bisection in decimal arithmetic),
 // and the band the trimmed parts give, from the tank itself.
-#include "calc/PartsAnalysis.h"
-#include "calc/TrimPlan.h"
+#include "calc/parts/PartsAnalysis.h"
+#include "calc/parts/TrimPlan.h"
 #include "tests/calc/RandomParts.h"
 #include "tests/calc/WorkedExample.h"
 

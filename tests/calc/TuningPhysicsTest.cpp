@@ -1,7 +1,7 @@
 // The solver's answer checked against the circuit itself: L1 across C4 and the series
 // branch C1 — (C2 ∥ C3) must resonate at the band edges at the ends of C3's travel.
 #include "calc/Failure.h"
-#include "calc/TuningSolver.h"
+#include "calc/tank/TuningSolver.h"
 #include "tests/calc/RandomParts.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "calc/Failure.h"
-#include "calc/SolverPaths.h"
-#include "calc/TuningSolver.h"
+#include "calc/tank/SolverPaths.h"
+#include "calc/tank/TuningSolver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/TuningSolver.h"
+#include "calc/tank/TuningSolver.h"
 
 #include <gtest/gtest.h>
 

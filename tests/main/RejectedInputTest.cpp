@@ -12,8 +12,8 @@
 
 #include "app/Session.h"
 #include "calc/Failure.h"
-#include "calc/NumericField.h"
-#include "calc/TuningSolver.h"
+#include "calc/tank/NumericField.h"
+#include "calc/tank/TuningSolver.h"
 
 #include <QApplication>
 #include <QLocale>

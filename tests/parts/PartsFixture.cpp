@@ -8,7 +8,7 @@
 #include "ui/main/Main.h"
 #include "ui/parts/Parts.h"
 
-#include "calc/NumericField.h"
+#include "calc/tank/NumericField.h"
 
 #include <QApplication>
 #include <QTest>

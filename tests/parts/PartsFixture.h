@@ -2,7 +2,7 @@
 
 #include "tests/support/MainWindowFixture.h"
 
-#include "calc/PartsAnalysis.h"
+#include "calc/parts/PartsAnalysis.h"
 
 #include <QMenu>
 

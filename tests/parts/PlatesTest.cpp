@@ -6,9 +6,9 @@
 #include "ui/parts/DialScale.h"
 #include "ui/parts/Parts.h"
 
-#include "calc/CapacitorTable.h"
+#include "calc/tank/CapacitorTable.h"
 #include "calc/Messages.h"
-#include "calc/PartsReport.h"
+#include "calc/report/PartsReport.h"
 
 #include <QApplication>
 #include <QClipboard>

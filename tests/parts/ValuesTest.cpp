@@ -5,7 +5,7 @@
 #include "ui/parts/Parts.h"
 
 #include "app/Session.h"
-#include "calc/PartsReport.h"
+#include "calc/report/PartsReport.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // with its positions, the SVG's size, and the files refused.
 #include "tests/print/PageFiles.h"
 
-#include "calc/DialMarks.h"
+#include "calc/dial/DialMarks.h"
 #include "calc/Failure.h"
 #include "print/DialPage.h"
 

@@ -6,7 +6,7 @@
 #include "app/Reporting.h"
 #include "app/ShownText.h"
 #include "calc/Failure.h"
-#include "calc/NumericField.h"
+#include "calc/tank/NumericField.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QAbstractTextDocumentLayout>

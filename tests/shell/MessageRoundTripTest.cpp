@@ -1,7 +1,7 @@
 // Messages travel from calc as UTF-8 and are shown as QString: random texts, a fixed seed, many
 // cases. Both forms of the final-period rule agree, and no message loses a byte on the way.
 #include "calc/Failure.h"
-#include "calc/NumericField.h"
+#include "calc/tank/NumericField.h"
 #include "app/Reporting.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "app/Appearance.h"
 #include "app/Placement.h"
 #include "app/Heap.h"
-#include "calc/NumericField.h"
+#include "calc/tank/NumericField.h"
 #include "ui/dialogs/Warning.h"
 
 #include <QDialog>

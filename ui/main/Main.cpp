@@ -15,9 +15,9 @@
 #include "ui/main/RightAnchoredLabel.h"
 
 #include "calc/Messages.h"
-#include "calc/NumericField.h"
-#include "calc/PartsAnalysis.h"
-#include "calc/TuningSolver.h"
+#include "calc/tank/NumericField.h"
+#include "calc/parts/PartsAnalysis.h"
+#include "calc/tank/TuningSolver.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/DialMarks.h"
+#include "calc/dial/DialMarks.h"
 
 #include <QWidget>
 

@@ -11,10 +11,10 @@
 #include "ui/parts/DialScale.h"
 #include "ui/parts/ShownNumber.h"
 
-#include "calc/CapacitorTable.h"
+#include "calc/tank/CapacitorTable.h"
 #include "calc/Failure.h"
 #include "calc/Messages.h"
-#include "calc/PartsReport.h"
+#include "calc/report/PartsReport.h"
 
 #include <QAction>
 #include <QClipboard>

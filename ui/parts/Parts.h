@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/PartsAnalysis.h"
+#include "calc/parts/PartsAnalysis.h"
 #include "ui/parts/PartsModule.h"
 
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "app/Session.h"
 
-#include "calc/PartsReport.h"
+#include "calc/report/PartsReport.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "calc/PartsAnalysis.h"
+#include "calc/parts/PartsAnalysis.h"
 
 #include "calc/Failure.h"
 

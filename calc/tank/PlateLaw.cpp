@@ -1,4 +1,4 @@
-#include "calc/PlateLaw.h"
+#include "calc/tank/PlateLaw.h"
 
 #include "calc/Failure.h"
 #include "calc/Messages.h"

@@ -1,4 +1,4 @@
-#include "calc/Series.h"
+#include "calc/parts/Series.h"
 
 #include <array>
 #include <cmath>

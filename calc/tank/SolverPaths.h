@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/TuningSolver.h"
+#include "calc/tank/TuningSolver.h"
 
 // SolveTuningUnit's slow path on its own, so that tests can hold both paths to the same outcome.
 // Callers use SolveTuningUnit.

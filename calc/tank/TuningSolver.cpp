@@ -1,7 +1,7 @@
-#include "calc/TuningSolver.h"
+#include "calc/tank/TuningSolver.h"
 
 #include "calc/Failure.h"
-#include "calc/SolverPaths.h"
+#include "calc/tank/SolverPaths.h"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calc/Interval.h"
-#include "calc/Series.h"
-#include "calc/TuningSolver.h"
+#include "calc/parts/Series.h"
+#include "calc/tank/TuningSolver.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/PlateLaw.h"
+#include "calc/tank/PlateLaw.h"
 
 #include <string_view>
 

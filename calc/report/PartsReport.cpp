@@ -1,4 +1,4 @@
-#include "calc/PartsReport.h"
+#include "calc/report/PartsReport.h"
 
 #include "calc/Messages.h"
 

@@ -1,4 +1,4 @@
-#include "calc/DialGeometry.h"
+#include "calc/dial/DialGeometry.h"
 
 namespace calc {
 

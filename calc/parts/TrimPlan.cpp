@@ -1,4 +1,4 @@
-#include "calc/TrimPlan.h"
+#include "calc/parts/TrimPlan.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calc/Interval.h"
-#include "calc/PlateLaw.h"
-#include "calc/TuningSolver.h"
+#include "calc/tank/PlateLaw.h"
+#include "calc/tank/TuningSolver.h"
 
 #include <optional>
 #include <vector>

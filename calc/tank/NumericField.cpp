@@ -1,4 +1,4 @@
-#include "calc/NumericField.h"
+#include "calc/tank/NumericField.h"
 
 #include "calc/Failure.h"
 

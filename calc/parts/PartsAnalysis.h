@@ -1,11 +1,11 @@
 #pragma once
 
-#include "calc/DialMarks.h"
+#include "calc/dial/DialMarks.h"
 #include "calc/Interval.h"
-#include "calc/PlateLaw.h"
-#include "calc/Series.h"
-#include "calc/TrimPlan.h"
-#include "calc/TuningSolver.h"
+#include "calc/tank/PlateLaw.h"
+#include "calc/parts/Series.h"
+#include "calc/parts/TrimPlan.h"
+#include "calc/tank/TuningSolver.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "calc/CapacitorTable.h"
+#include "calc/tank/CapacitorTable.h"
 
 #include "calc/Failure.h"
-#include "calc/NumericField.h"
+#include "calc/tank/NumericField.h"
 
 #include <cmath>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "calc/DialMarks.h"
+#include "calc/dial/DialMarks.h"
 
-#include "calc/PartsAnalysis.h"
+#include "calc/parts/PartsAnalysis.h"
 
 #include <algorithm>
 #include <cmath>
