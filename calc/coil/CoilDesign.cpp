@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 
 namespace calc {
@@ -41,14 +42,23 @@ double Bisect(const std::function<double(double)> &f, double low, double high)
     return low + (high - low) / 2;
 }
 
+// The whole number of turns nearest to N; beyond what an int holds is beyond any coil.
+int NearestWhole(double turns)
+{
+    if (!(turns < std::numeric_limits<int>::max() / 2))
+        throw Failure(message::Overflow);
+    return static_cast<int>(std::lround(turns));
+}
+
 struct Winding {
     int turns = 0;
     double pitch = 0;
 };
 
-// Whole turns at the pitch, not below the wire's outer diameter, that gives the target exactly. L falls as the pitch widens from the
-// wire's outer diameter; far out it rises again, slowly, towards N separate loops, so the
-// bracket is searched outwards from the entered pitch and the first crossing taken.
+// The pitch, not below the wire's outer diameter, at which whole turns give the target
+// exactly. L falls as the pitch widens from the wire's outer diameter; far out it rises again,
+// slowly, towards N separate loops, so the bracket is searched outwards from the entered pitch
+// and the first crossing taken.
 std::optional<double> PitchFor(int turns, double target, double D, double wire, double outer, double entered)
 {
     const auto excess = [&](double pitch) { return AirCoilL(turns, D, pitch, wire).L - target; };
@@ -70,7 +80,7 @@ std::optional<double> PitchFor(int turns, double target, double D, double wire, 
 
 Winding WholeWinding(double turns, double target, double D, double wire, double outer, double entered)
 {
-    const int nearest = static_cast<int>(std::lround(turns));
+    const int nearest = NearestWhole(turns);
     for (int candidate : {nearest, nearest + 1})
         if (const std::optional<double> pitch = PitchFor(candidate, target, D, wire, outer, entered))
             return {candidate, *pitch};
@@ -80,13 +90,18 @@ Winding WholeWinding(double turns, double target, double D, double wire, double 
 double AirTurns(double target, double D, double pitch, double wire)
 {
     const auto excess = [&](double N) { return AirCoilL(N, D, pitch, wire).L - target; };
-    if (excess(1) > 0)
+    const double atOne = excess(1);
+    if (!std::isfinite(atOne))
+        throw Failure(message::Overflow);
+    if (atOne > 0)
         throw Failure(CoilBelowOneTurnMessage);
     double low = 1, high = 2;
     for (int i = 0; i < Doublings && excess(high) < 0; ++i) {
         low = high;
         high *= 2;
     }
+    if (!(excess(high) >= 0))
+        throw Failure(message::Overflow);
     return Bisect(excess, low, high);
 }
 
@@ -143,7 +158,7 @@ void DesignToroid(const CoilInputs &inputs, CoilDesign &design)
     design.turns = 100 * std::sqrt(design.target.L / toroid.core.AL);
     if (design.turns < 1)
         throw Failure(CoilBelowOneTurnMessage);
-    design.turnsWhole = static_cast<int>(std::lround(design.turns));
+    design.turnsWhole = NearestWhole(design.turns);
     const double hundreds = design.turnsWhole / 100.0;
     design.L1Whole = toroid.core.AL * hundreds * hundreds;
 
@@ -165,6 +180,19 @@ void DesignToroid(const CoilInputs &inputs, CoilDesign &design)
     design.toroid = toroid;
 }
 
+// Lengths near the double range's ends (a former of 10³⁰⁰ mm, a pitch that leaves D/ℓ below
+// 10⁻¹⁵⁴) overflow or underflow on the way; no figure may leave as a number that is none.
+bool AllFinite(const CoilDesign &design)
+{
+    bool finite =
+        std::isfinite(design.turns) && std::isfinite(design.L1Whole) && std::isfinite(design.wireLengthMm.value_or(0));
+    if (design.air)
+        for (double figure : {design.air->pitchForWhole, design.air->length, design.air->DOverLen, design.air->nagaoka,
+                              design.air->roundWirePct, design.air->wheeler})
+            finite = finite && std::isfinite(figure);
+    return finite;
+}
+
 } // namespace
 
 CoilDesign DesignCoil(const CoilInputs &inputs, const CoilTarget &target)
@@ -179,6 +207,8 @@ CoilDesign DesignCoil(const CoilInputs &inputs, const CoilTarget &target)
         DesignAir(inputs, design);
     else
         DesignToroid(inputs, design);
+    if (!AllFinite(design))
+        throw Failure(message::Overflow);
     return design;
 }
 

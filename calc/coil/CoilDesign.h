@@ -71,7 +71,8 @@ struct CoilDesign {
 // Throws Failure with the coil's refusals (CoilMessages.h): a former, wire or target that is no
 // positive finite number, a negative insulation, a pitch below the wire's outer diameter, fewer
 // than one turn, a toroid without its core (UnknownToroidCoreMessage), and, at a turn or two, no
-// whole number of turns that gives the target at a pitch the wire allows.
+// whole number of turns that gives the target at a pitch the wire allows; message::Overflow
+// where the lengths or the target lie so near the double range's ends that a figure is lost.
 CoilDesign DesignCoil(const CoilInputs &inputs, const CoilTarget &target);
 
 } // namespace calc

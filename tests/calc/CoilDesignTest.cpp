@@ -200,6 +200,11 @@ TEST(CoilDesign, Refusals)
         {"toroid below one turn", Toroid("T-50-6"), 0.0039, calc::CoilBelowOneTurnMessage},
         {"toroid without a core", Toroid("T-51-6"), 5, calc::UnknownToroidCoreMessage},
         {"toroid wire 0", Toroid("T-50-6", 0.0), 5, calc::CoilWireNotPositiveMessage},
+        // Near the double range's ends no figure is left a number.
+        {"pitch of 1e200 mm", Air(20, 0.8, 0.03, 1e200), 5, calc::message::Overflow},
+        {"former of 1e300 mm", Air(1e300, 0.8, 0.03, 1.0), 5, calc::message::Overflow},
+        {"turns beyond counting", Air(5, 0.1, 0, 0.1), 1e300, calc::message::Overflow},
+        {"toroid turns beyond counting", Toroid("T-50-6"), 1e300, calc::message::Overflow},
     };
     for (const auto &check : cases)
         EXPECT_EQ(RefusalOf(check.inputs, Target(check.target)), check.message) << check.name;
