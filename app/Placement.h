@@ -21,6 +21,11 @@ class QWindow;
 // On Wayland, where Qt draws the title bar round the client area, none.
 QMargins FrameOf(QWindow *window);
 
+// The same for one showing of a top-level widget, asked once: every step that places or sizes
+// the window in that showing, before it or while it lasts, gets the one answer; the next showing
+// asks again. None before the widget has its native window.
+QMargins ShowingFrameOf(QWidget *window);
+
 // Where an outer rectangle starts once moved only as far as it takes to lie inside the
 // available area; where it is larger, its top-left corner is kept in view.
 QPoint FitInside(QRect outer, QRect available);
