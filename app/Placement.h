@@ -45,9 +45,10 @@ QSize OuterSizeUnder(QSize designedOuter, QMargins frame, QSize controlsExtent);
 // ask for a caption alone gets a title bar without menu or buttons.
 void PlaceWindow(QWidget *window, QPoint position, QSize outerSize);
 
-// For a window shown as soon as the program starts: its native window made now, and its frame
-// asked of the window manager, which answers while the window's controls and the other windows
-// are made. Its flags are set before: setting them again would make another native window.
+// For a window about to be shown (the program's first, as soon as it starts): its native window
+// made now, and its frame asked of the window manager, which answers while the window's controls
+// and the other windows are made or filled. Its flags are set before: setting them again would
+// make another native window.
 void AskFrameAhead(QWidget *window);
 
 // The frame's rectangle PlaceWindow was given for the window; nothing for any other window.

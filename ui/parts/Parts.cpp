@@ -205,6 +205,9 @@ TFormParts::~TFormParts() = default;
 
 void TFormParts::ShowAnalysis(const calc::TuningInputs &inputs)
 {
+    // The window manager works out the frame while the analysis is made and shown.
+    if (!isVisible())
+        AskFrameAhead(this);
     Analyse(inputs);
     FitScreen();
     show();
