@@ -243,6 +243,8 @@ void PlaceWindow(QWidget *window, QPoint position, QSize outerSize)
 void AskFrameAhead(QWidget *window)
 {
     window->winId();
+    if (IsCaptionOnly(window->windowFlags()))
+        AskForBareTitleBar(window->windowHandle());
     AskFrameExtentsAhead(window->windowHandle());
 }
 
