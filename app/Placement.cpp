@@ -46,6 +46,36 @@ void SetOuter(QWidget *window, QMargins frame, QRect outer)
 
 QRect AvailableTo(const QWidget *window) { return window->screen()->availableGeometry(); }
 
+// The window manager's answer for one showing of a window, from its first question, before or
+// during the showing, until the window hides: each question is a round trip that may wait.
+class ShowingFrame : public QObject {
+public:
+    explicit ShowingFrame(QWidget *window) : QObject(window), window(window) { window->installEventFilter(this); }
+
+    QMargins Frame()
+    {
+        if (!frame) {
+            // The bar is asked for before the frame is measured, as it decides the frame.
+            if (IsCaptionOnly(window->windowFlags()))
+                AskForBareTitleBar(window->windowHandle());
+            frame = FrameOf(window->windowHandle());
+        }
+        return *frame;
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A spontaneous Hide is the window system's (minimizing): the showing goes on.
+        if (watched == window && event->type() == QEvent::Hide && !event->spontaneous())
+            frame.reset();
+        return false;
+    }
+
+private:
+    QWidget *window;
+    std::optional<QMargins> frame;
+};
+
 // The window manager frames a window anew on each showing; before the window is mapped its
 // frame is asked for and the window placed for it, so that it appears at its place and size
 // and does not jump later. Where the user left it is where the next showing puts it.
@@ -59,10 +89,7 @@ public:
         if (watched != window || event->spontaneous())
             return false;
         if (event->type() == QEvent::Show && window->windowHandle()) {
-            // The bar is asked for before the frame is measured, as it decides the frame.
-            if (IsCaptionOnly(window->windowFlags()))
-                AskForBareTitleBar(window->windowHandle());
-            frame = FrameOf(window->windowHandle());
+            frame = ShowingFrameOf(window);
             Place();
             shown = true;
         }
@@ -168,6 +195,16 @@ QMargins FrameOf(QWindow *window)
     return {scaled(native->left()), scaled(native->top()), scaled(native->right()), scaled(native->bottom())};
 }
 
+QMargins ShowingFrameOf(QWidget *window)
+{
+    if (!window->windowHandle())
+        return {};
+    for (QObject *child : window->children())
+        if (auto *known = dynamic_cast<ShowingFrame *>(child))
+            return known->Frame();
+    return (new ShowingFrame(window))->Frame();
+}
+
 QPoint FitInside(QRect outer, QRect available)
 {
     const auto within = [](int start, int length, int first, int end) {
@@ -206,6 +243,8 @@ void PlaceWindow(QWidget *window, QPoint position, QSize outerSize)
 void AskFrameAhead(QWidget *window)
 {
     window->winId();
+    if (IsCaptionOnly(window->windowFlags()))
+        AskForBareTitleBar(window->windowHandle());
     AskFrameExtentsAhead(window->windowHandle());
 }
 

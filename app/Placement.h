@@ -21,6 +21,11 @@ class QWindow;
 // On Wayland, where Qt draws the title bar round the client area, none.
 QMargins FrameOf(QWindow *window);
 
+// The same for one showing of a top-level widget, asked once: every step that places or sizes
+// the window in that showing, before it or while it lasts, gets the one answer; the next showing
+// asks again. None before the widget has its native window.
+QMargins ShowingFrameOf(QWidget *window);
+
 // Where an outer rectangle starts once moved only as far as it takes to lie inside the
 // available area; where it is larger, its top-left corner is kept in view.
 QPoint FitInside(QRect outer, QRect available);
@@ -40,9 +45,10 @@ QSize OuterSizeUnder(QSize designedOuter, QMargins frame, QSize controlsExtent);
 // ask for a caption alone gets a title bar without menu or buttons.
 void PlaceWindow(QWidget *window, QPoint position, QSize outerSize);
 
-// For a window shown as soon as the program starts: its native window made now, and its frame
-// asked of the window manager, which answers while the window's controls and the other windows
-// are made. Its flags are set before: setting them again would make another native window.
+// For a window about to be shown (the program's first, as soon as it starts): its native window
+// made now, and its frame asked of the window manager, which answers while the window's controls
+// and the other windows are made or filled. Its flags are set before: setting them again would
+// make another native window.
 void AskFrameAhead(QWidget *window);
 
 // The frame's rectangle PlaceWindow was given for the window; nothing for any other window.

@@ -1,7 +1,7 @@
 #include "cli/Tool.h"
 
-#if TUNER_DIAL_PRINT
-#include "print/DialPage.h"
+#ifdef TUNER_DIAL_WRITER
+#include "cli/DialWriterLoading.h"
 #endif
 
 #include <clocale>
@@ -29,8 +29,9 @@ char ReportSeparator()
 int main(int argc, char **argv)
 {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-#if TUNER_DIAL_PRINT
-    const cli::DialWriter writeDial = print::WriteDialPage;
+#ifdef TUNER_DIAL_WRITER
+    // Qt comes with the page's module, loaded only for a page: a report alone starts no more than this.
+    const cli::DialWriter writeDial = cli::LoadedDialWriter(TUNER_DIAL_WRITER);
 #else
     const cli::DialWriter writeDial;
 #endif

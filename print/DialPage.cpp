@@ -95,6 +95,8 @@ void PaintDialPage(QPainter &painter, const calc::PartsAnalysis &analysis, const
     painter.restore();
 }
 
+QString DialPageTitle(const calc::PartsAnalysis &analysis) { return DialContentOf(analysis).title; }
+
 double LargestDialOnPage(const calc::DialOptions &options)
 {
     calc::DialOptions sized = options;

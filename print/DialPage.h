@@ -6,12 +6,15 @@
 #include <string>
 
 class QPainter;
+class QString;
 
 // The dial a builder prints at 100 %, cuts out and glues behind the knob.
 namespace print {
 
 // The one A4 page at 1:1 for the analysis (its marks, its pair, its trim plan), painted in millimetres.
 void PaintDialPage(QPainter &painter, const calc::PartsAnalysis &analysis, const calc::DialOptions &options);
+// The page's title, as a file or a print job names it.
+QString DialPageTitle(const calc::PartsAnalysis &analysis);
 // The largest size of the options' shape (and travel) the page holds at 1:1, mm; at most
 // calc::LargestDialSize. WriteDialPage refuses a larger one.
 double LargestDialOnPage(const calc::DialOptions &options);

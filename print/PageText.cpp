@@ -1,11 +1,14 @@
 #include "print/PageText.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace print {
 
@@ -15,15 +18,38 @@ namespace {
 constexpr double Units = 100;
 constexpr double Far = 1e6; // units: room for any text on either side of its anchor
 
-QFont PageFont(TextStyle style)
+QFont MadeFont(int pixels, bool bold)
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(style.height * Units))));
-    font.setBold(style.bold);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
     // Glyphs at their outline's own advances: hinting would fit them to a screen's pixel grid.
     font.setHintingPreference(QFont::PreferNoHinting);
+    // Its glyphs loaded now and held by the kept font: Qt's cache lets go of faces this large
+    // soon after a paint, and each paint would load them again through fontconfig.
+    (void)QFontMetricsF(font).height();
     return font;
+}
+
+// The page's few faces, made once for the application and let go with it.
+std::map<std::pair<int, bool>, QFont> &KeptFonts()
+{
+    static std::map<std::pair<int, bool>, QFont> fonts;
+    return fonts;
+}
+
+void ForgetFonts() { KeptFonts().clear(); }
+
+const QFont &PageFont(TextStyle style)
+{
+    const std::pair key(std::max(1, static_cast<int>(std::lround(style.height * Units))), style.bold);
+    std::map<std::pair<int, bool>, QFont> &fonts = KeptFonts();
+    if (const auto kept = fonts.find(key); kept != fonts.end())
+        return kept->second;
+    if (fonts.empty())
+        qAddPostRoutine(ForgetFonts);
+    return fonts.emplace(key, MadeFont(key.first, key.second)).first->second;
 }
 
 // A box from which the alignment puts the text at the origin.

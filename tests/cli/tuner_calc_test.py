@@ -258,6 +258,58 @@ class PrintedDial(unittest.TestCase):
         self.assertEqual(os.listdir(self.folder), [])
 
 
+    def test_qt_loaded_for_a_page(self):
+        path = os.path.join(self.folder, "dial.pdf")
+        status, loaded = loaded_libraries(*EXAMPLE, "--dial-file", path)
+        self.assertEqual(status, 0)
+        self.assertTrue(any(name.startswith("libQt6Gui.so") for name in loaded), loaded)
+        self.assertTrue(os.path.exists(path))
+
+    def test_without_its_page_writer(self):
+        """The tool copied where its module is not: the page fails with the reason, the report is not given."""
+        alone = os.path.join(self.folder, "bin", "tuner-calc")
+        os.makedirs(os.path.dirname(alone))
+        shutil.copy2(TOOL, alone)
+        path = os.path.join(self.folder, "dial.pdf")
+        done = subprocess.run([alone, *EXAMPLE, "--dial-file", path], capture_output=True, timeout=60,
+                              env=environment())
+        err = done.stderr.decode("utf-8")
+        self.assertEqual((done.returncode, done.stdout), (1, b""))
+        self.assertTrue(err.startswith("tuner-calc: шкала для печати не записывается: не загружается модуль «"), err)
+        self.assertEqual(err.count("\n"), 1, err)
+        self.assertFalse(os.path.exists(path))
+
+
+def loaded_libraries(*arguments):
+    """The exit status and the names of the shared libraries the dynamic loader opened for the run."""
+    done = subprocess.run([TOOL, *arguments], capture_output=True, timeout=60,
+                          env=environment(LD_DEBUG="libs"))
+    opened = set()
+    for line in done.stderr.decode("utf-8", "replace").splitlines():
+        if "calling init: " in line:
+            opened.add(os.path.basename(line.split("calling init: ", 1)[1].strip()))
+    return done.returncode, opened
+
+
+class BareProcess(unittest.TestCase):
+    """A report, the tool's every run in a script's loop, starts no Qt: neither linked nor loaded."""
+
+    def test_no_qt_linked(self):
+        dynamic = subprocess.run(["readelf", "--dynamic", "--wide", TOOL], capture_output=True, check=True,
+                                 timeout=60).stdout.decode("utf-8")
+        needed = [line.split("[", 1)[1].rstrip("]") for line in dynamic.splitlines() if "(NEEDED)" in line]
+        self.assertTrue(needed, dynamic)
+        self.assertFalse([name for name in needed if name.startswith("libQt")], needed)
+
+    def test_no_qt_loaded_for_a_report(self):
+        for arguments in (EXAMPLE, EXAMPLE + ["--json"], ["--help"]):
+            with self.subTest(arguments=arguments):
+                status, loaded = loaded_libraries(*arguments)
+                self.assertEqual(status, 0)
+                self.assertTrue(any(name.startswith("libc.so") for name in loaded), loaded)
+                self.assertFalse([name for name in loaded if name.startswith("libQt")], loaded)
+
+
 class Failures(unittest.TestCase):
     """The window's message with the final period, exit status 1, nothing on stdout."""
 

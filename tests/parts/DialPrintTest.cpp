@@ -34,6 +34,14 @@ QString PlacedText(const QString &pdf)
     return html.remove(QRegularExpression(QStringLiteral("<meta name=\"CreationDate\"[^>]*>")));
 }
 
+QString PdfTitle(const QString &pdf)
+{
+    const QString info = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {pdf}));
+    const QRegularExpressionMatch title =
+        QRegularExpression(QStringLiteral("^Title: +(.*)$"), QRegularExpression::MultilineOption).match(info);
+    return title.hasMatch() ? title.captured(1).trimmed() : QString();
+}
+
 template <class Control>
 Control *In(QWidget *window, const char *name)
 {
@@ -86,18 +94,13 @@ protected:
     // Opens the print window from its button, runs `use` on it, then closes it by its button.
     void InPrintWindow(const std::function<void(TFormDialPrint *)> &use)
     {
-        bool seen = false;
-        WhenModalShown([&](QWidget *modal) {
-            auto *window = qobject_cast<TFormDialPrint *>(modal);
-            EXPECT_NE(window, nullptr) << "instead: " << modal->metaObject()->className();
-            if (window) {
-                seen = true;
-                use(window);
-            }
-            QTest::mouseClick(In<QPushButton>(modal, "DialPrintButtonClose"), Qt::LeftButton);
-        });
         QTest::mouseClick(In<QPushButton>(parts, "PartsButtonPrint"), Qt::LeftButton);
-        EXPECT_TRUE(seen) << "the print window never showed";
+        auto *window = parts->findChild<TFormDialPrint *>();
+        ASSERT_NE(window, nullptr) << "the print window never showed";
+        ASSERT_TRUE(window->isVisible()) << "the print window never showed";
+        use(window);
+        QTest::mouseClick(In<QPushButton>(window, "DialPrintButtonClose"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
     }
 
     QTemporaryDir directory;
@@ -232,6 +235,8 @@ TEST_F(DialPrintWindowTest, PrintsAtOneHundredPercent)
         QTest::mouseClick(In<QPushButton>(window, "DialPrintButtonPrint"), Qt::LeftButton);
     });
     ASSERT_TRUE(QFile::exists(printed));
+    // The print job is named by the page's title, as a print queue shows it.
+    EXPECT_EQ(PdfTitle(printed), QStringLiteral("Шкала ГПД 500…600 кГц"));
     const RulerSeen ruler = MeasuredRuler(printed);
     EXPECT_NEAR(ruler.length, 100, 0.5);
     ASSERT_FALSE(ruler.ticks.empty());

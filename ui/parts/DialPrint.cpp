@@ -3,6 +3,7 @@
 
 #include "app/Appearance.h"
 #include "app/Guard.h"
+#include "app/Placement.h"
 #include "calc/Failure.h"
 #include "print/DialPage.h"
 
@@ -48,6 +49,7 @@ TFormDialPrint::TFormDialPrint(QWidget *parent)
 {
     ui->setupUi(this);
     ApplyDesign(this);
+    PlaceBesideOnFirstShowing(this);
     ui->DialPrintSpinSize->setMinimum(calc::SmallestDialSize);
     ui->DialPrintSpinSize->setValue(calc::DefaultRoundSize);
     ui->DialPrintSpinAngle->setRange(calc::SmallestDialAngle, calc::LargestDialAngle);
@@ -74,7 +76,17 @@ void TFormDialPrint::ShowFor(const calc::PartsAnalysis &shown)
 {
     analysis = shown;
     ui->DialPrintPreview->ShowPage(analysis, ChosenOptions());
-    exec();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFormDialPrint::Follow(const calc::PartsAnalysis &shown)
+{
+    if (!isVisible())
+        return;
+    analysis = shown;
+    ui->DialPrintPreview->ShowPage(analysis, ChosenOptions());
 }
 
 // Each shape starts at its own customary size; the travel and direction are the round dial's.
@@ -121,6 +133,8 @@ void TFormDialPrint::DialPrintButtonPrintClick()
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
+    // The job's name in the print queue, and the title of a PDF printed to a file.
+    printer.setDocName(print::DialPageTitle(analysis));
     QPrintDialog dialog(&printer, this);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -12,8 +12,9 @@ class TFormDialPrint;
 }
 
 // The dial as a page to print at 1:1 and glue behind the knob: its shape, size, travel and
-// direction, a preview of the page, and saving it as PDF or SVG or printing it. Modal over the
-// parts window; keeps its settings between showings.
+// direction, a preview of the page, and saving it as PDF or SVG or printing it. Beside the
+// parts window and not modal, so the parts stay in view and in use; the page follows the parts
+// window's design while open; keeps its settings between showings.
 class TFormDialPrint : public QDialog {
     Q_OBJECT
 
@@ -21,8 +22,10 @@ public:
     explicit TFormDialPrint(QWidget *parent = nullptr);
     ~TFormDialPrint() override;
 
-    // Shows the page for this analysis until the window is closed.
+    // Shows the page for this analysis, the window brought to the front.
     void ShowFor(const calc::PartsAnalysis &analysis);
+    // The page for a changed analysis while the window is open, left where it is.
+    void Follow(const calc::PartsAnalysis &analysis);
 
 private:
     void DialPrintComboShapeChange(int index);

@@ -205,6 +205,9 @@ TFormParts::~TFormParts() = default;
 
 void TFormParts::ShowAnalysis(const calc::TuningInputs &inputs)
 {
+    // The window manager works out the frame while the analysis is made and shown.
+    if (!isVisible())
+        AskFrameAhead(this);
     Analyse(inputs);
     FitScreen();
     show();
@@ -228,6 +231,9 @@ void TFormParts::ShowEmpty(const QString &reason)
     ui->PartsButtonPrint->setEnabled(false);
     ui->PartsButtonCopy->setEnabled(false);
     copy->setEnabled(false);
+    // Nothing left to print: the page of a design no longer shown would mislead.
+    if (dialPrint)
+        dialPrint->close();
 }
 
 // A window, not a dialog: Escape would otherwise reach nobody.
@@ -245,6 +251,14 @@ void TFormParts::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+// The print window's page is this window's design: it goes when this window does.
+void TFormParts::hideEvent(QHideEvent *event)
+{
+    if (dialPrint && !event->spontaneous())
+        dialPrint->close();
+    QWidget::hideEvent(event);
+}
+
 // All of the window at its least where the screen has room for it; on a smaller screen the
 // window is no larger than the screen, its buttons below the part that scrolls. The first
 // showing gives the dial its preferred room.
@@ -259,7 +273,7 @@ void TFormParts::FitScreen()
     QSize least = whole(ui->PartsPages->minimumSizeHint());
     QSize shown = sized ? size() : whole(ui->PartsPages->sizeHint()).expandedTo(least);
     if (const QScreen *screenShown = screen()) {
-        const QMargins frame = windowHandle() ? FrameOf(windowHandle()) : QMargins();
+        const QMargins frame = ShowingFrameOf(this);
         const QSize room = screenShown->availableSize().shrunkBy(frame);
         least = least.boundedTo(room);
         shown = shown.boundedTo(room);
@@ -353,6 +367,8 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
     ui->PartsButtonPrint->setEnabled(true);
     ui->PartsButtonCopy->setEnabled(true);
     copy->setEnabled(true);
+    if (dialPrint)
+        dialPrint->Follow(*analysis);
     // A warning or a line under the dial may need more room than the window has.
     if (isVisible())
         FitScreen();
