@@ -30,7 +30,11 @@ int DecimalsOf(Quantity quantity)
     case Quantity::Inductance:
         return 3;
     case Quantity::Rotation:
+    case Quantity::Length:
+    case Quantity::Percent:
         return 1;
+    case Quantity::Coefficient:
+        return 4;
     default:
         return 2; // kHz to 10 Hz, finer than any dial is read; pF to what a meter shows
     }

@@ -16,6 +16,11 @@ enum class Quantity {
     Rotation,    // percent of the travel, 1 decimal
     Mark,        // kHz of a dial mark: a round number, at most 9 significant digits
     Entered,     // as typed: the shortest text that reads back as the same double
+    Length,      // mm of a winding or a wire, 1 decimal
+    FineLength,  // mm of a pitch or a mean diameter, 2 decimals
+    Turns,       // a real number of turns, 2 decimals
+    Percent,     // a share in percent, 1 decimal
+    Coefficient, // a dimensionless coefficient such as Nagaoka's, 4 decimals
 };
 
 // The one way a number reaches a person here: fixed decimals where they keep two significant
