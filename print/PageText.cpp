@@ -1,5 +1,7 @@
 #include "print/PageText.h"
 
+#include "print/FontFamily.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -17,7 +19,7 @@ constexpr double Far = 1e6; // units: room for any text on either side of its an
 
 QFont PageFont(TextStyle style)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(QString::fromUtf8(FontFamily));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(style.height * Units))));
     font.setBold(style.bold);

@@ -40,7 +40,7 @@ std::string L1PlaceSentence(const PartsAnalysis &analysis, char separator);
 std::string PartsReportText(const PartsAnalysis &analysis, char separator = ',');
 
 // The analysis as one JSON object (`tuner-calc --json`), ending in a newline. The marks carry
-// their angle on a round dial of these options.
-std::string PartsReportJson(const PartsAnalysis &analysis, const DialOptions &dial = {});
+// their angle on a round dial of the design's options.
+std::string PartsReportJson(const PartsAnalysis &analysis);
 
 } // namespace calc

@@ -63,6 +63,15 @@ class TextReport(unittest.TestCase):
         self.assertEqual((status, err), (0, ""))
         self.assertIn(C1_LINE.format("982.76"), out.splitlines())
 
+    def test_the_band_width_under_the_band(self):
+        for band, width in ((["500", "600"], "100.00"), (["3500", "3800"], "300.00"), (["7000", "7100.5"], "100.50")):
+            with self.subTest(band=band):
+                status, out, err = run(*example(band=band))
+                self.assertEqual((status, err), (0, ""))
+                lines = out.splitlines()
+                self.assertEqual(lines[1], f"Ширина диапазона: {width} кГц")
+                self.assertEqual(report(*example(band=band))["bandWidthKHz"], float(width))
+
     def test_the_decimal_mark_of_lc_numeric(self):
         with tempfile.TemporaryDirectory() as locales:
             made = subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8", os.path.join(locales, "ru_RU.UTF-8")],
@@ -128,7 +137,7 @@ class Conventions(unittest.TestCase, Close):
 
 
 class JsonReport(unittest.TestCase, Close):
-    KEYS = ["inputs", "C1", "C2", "C1Shown", "C2Shown", "C4TooLarge", "C2Negative", "allowedL1", "standard",
+    KEYS = ["inputs", "bandWidthKHz", "C1", "C2", "C1Shown", "C2Shown", "C4TooLarge", "C2Negative", "allowedL1", "standard",
             "cover", "fit", "plates", "trim", "dial", "marks"]
 
     def test_worked_example(self):

@@ -23,6 +23,7 @@ const Named Controls[] = {
 };
 const Named ValueLabels[] = {
     {"PartsLabelBand",         "Диапазон перестройки, кГц"},
+    {"PartsLabelBandWidth",    "Ширина диапазона, кГц"},
     {"PartsLabelCVar",         "Емкость переменного конденсатора, пФ"},
     {"PartsLabelL1",           "Индуктивность L1, мкГн"},
     {"PartsLabelC4",           "Емкость C4, пФ"},

@@ -204,7 +204,7 @@ TEST_F(Dial, BothEndsOfTheScaleLabelled)
 TEST_F(PartsWindowTest, EdgesTheStandardPairDoesNotReach)
 {
     const QStringList inputs{"3500", "3800", "10", "365", "2", "100"};
-    const calc::PartsAnalysis analysis = calc::AnalyseParts(InputsOf(inputs));
+    const calc::PartsAnalysis analysis = calc::AnalyseParts({InputsOf(inputs)});
     ASSERT_TRUE(analysis.standard);
     const calc::Band band = analysis.standard->band;
     ASSERT_GT(band.FreqMin, 3500);

@@ -178,6 +178,30 @@ TEST(Ruler, MeasuresOneHundredMillimetres)
         EXPECT_NEAR(ruler.ticks[i] - ruler.ticks[i - 1], 1, 0.15) << "tick " << i;
 }
 
+// The band's width among the parts, as the report says it.
+TEST(PdfFile, BandWidthInThePartsList)
+{
+    struct Case {
+        calc::TuningInputs inputs;
+        QStringList words;
+    };
+    const Case cases[] = {
+        {{500, 600, 10, 365, 200, 100}, {"Ширина", "диапазона:", "100", "кГц"}},
+        {{3500, 3812.5, 12, 365, 10, 100}, {"Ширина", "диапазона:", "312,5", "кГц"}},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir directory;
+        const QString pdf =
+            Written(directory, calc::AnalyseParts({c.inputs, calc::Series::E12, 10}), {}, QStringLiteral("dial.pdf"));
+        QStringList words;
+        for (const PageWord &word : WordsOf(pdf))
+            words << word.text;
+        const qsizetype at = words.indexOf(QStringLiteral("Ширина"));
+        ASSERT_GE(at, 0) << words.join(u' ').toStdString();
+        EXPECT_EQ(words.mid(at, c.words.size()), c.words) << words.join(u' ').toStdString();
+    }
+}
+
 // One A4 page, every font embedded, Cyrillic kept as text.
 TEST(PdfFile, OneA4PageWithEmbeddedFonts)
 {
