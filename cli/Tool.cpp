@@ -190,6 +190,7 @@ calc::Design DesignOf(const Arguments &parsed, const Numbers &numbers)
 {
     calc::Design design(numbers.inputs, parsed.series, numbers.tolerance, std::nullopt, parsed.fit);
     design.dial = numbers.dial;
+    design.dialFor = parsed.dialFor;
     calc::TuningInputs &inputs = design.inputs;
     if (parsed.capacitorTable) {
         design.capacitor = Capacitor(parsed, inputs);

@@ -89,6 +89,10 @@ void PaintDialPage(QPainter &painter, const calc::PartsAnalysis &analysis, const
     const double captionTop = page::DialTop + DialExtent(options).height() + page::CaptionGap;
     DrawText(painter, QPointF(page::Width / 2, captionTop), content.caption, CaptionText,
              Qt::AlignHCenter | Qt::AlignTop);
+    double noteTop = captionTop;
+    for (const QString &note : content.notes)
+        DrawText(painter, QPointF(page::Width / 2, noteTop += page::NoteStep), note, CaptionText,
+                 Qt::AlignHCenter | Qt::AlignTop);
     PaintRuler(painter);
     PaintParts(painter, content);
     PaintSchematicWithValues(painter, content.values);

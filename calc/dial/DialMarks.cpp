@@ -146,6 +146,22 @@ std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curv
     return marks;
 }
 
+std::vector<MissedEdge> MissedEdges(const DialScaleMarks &scale, const TuningInputs &inputs)
+{
+    std::vector<MissedEdge> missed;
+    const auto edge = [&](const std::optional<double> &rotation, double kHz, bool upper) {
+        if (rotation)
+            return;
+        if (kHz < scale.band.FreqMin)
+            missed.push_back({upper, false, kHz, scale.band.FreqMin});
+        else if (kHz > scale.band.FreqMax)
+            missed.push_back({upper, true, kHz, scale.band.FreqMax});
+    };
+    edge(scale.lowerEdge, inputs.FreqMin, false);
+    edge(scale.upperEdge, inputs.FreqMax, true);
+    return missed;
+}
+
 std::optional<DialScaleMarks> ScaleMarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2)
 {
     const auto band = BandOfPair(inputs, curve, C1, C2);

@@ -50,6 +50,17 @@ struct DialScaleMarks {
     std::optional<double> upperEdge; // of FreqMax
 };
 
+// An entered edge of the band a scale does not reach, the side of the scale it lies beyond,
+// and the scale's end on that side, kHz.
+struct MissedEdge {
+    bool upper = false;      // FreqMax, else FreqMin
+    bool beyondHigh = false; // above the scale's end, else below its start
+    double kHz = 0;
+    double scaleEnd = 0;
+};
+// The lower edge first.
+std::vector<MissedEdge> MissedEdges(const DialScaleMarks &scale, const TuningInputs &inputs);
+
 // The pair's scale on the capacitor: none where the pair has no band or the band no marks.
 std::optional<DialScaleMarks> ScaleMarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2);
 

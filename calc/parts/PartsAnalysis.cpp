@@ -221,6 +221,22 @@ std::optional<L1Room> RoomOf(double L1, const std::optional<Interval> &allowed)
     return L1Room{L1 / allowed->Min, allowed->Max / L1};
 }
 
+// The trimmed tank where it is asked for and there is a plan; else the pair as bought, else the
+// calculated one.
+std::optional<DialTank> TankOfTheDial(const PartsAnalysis &analysis, DialFor dialFor)
+{
+    const bool trimmed = dialFor == DialFor::Trimmed;
+    if (const auto &chosen = ChosenPair(analysis)) {
+        if (trimmed && analysis.trim)
+            return DialTank{DialTank::Kind::Trimmed, analysis.trim->C1, analysis.trim->C2, analysis.trim->L1, false};
+        return DialTank{DialTank::Kind::Standard, chosen->C1, chosen->C2, analysis.inputs.L1, trimmed};
+    }
+    const TuningResult &ideal = analysis.ideal;
+    if (ideal.C1 > 0 && ideal.C2 >= 0)
+        return DialTank{DialTank::Kind::Ideal, ideal.C1, ideal.C2, analysis.inputs.L1, false};
+    return std::nullopt;
+}
+
 PartsAnalysis Analysed(PartsAnalysis analysis, const Design &request, const MathErrorReporter &report)
 {
     const TuningInputs &inputs = analysis.inputs;
@@ -251,16 +267,19 @@ PartsAnalysis Analysed(PartsAnalysis analysis, const Design &request, const Math
             row.standard = DialOrNaN(inputs, analysis.capacitor, chosen->C1, chosen->C2, turned);
         analysis.dial.push_back(row);
     }
-    if (chosen) {
+    if (chosen)
         analysis.trim = PlanTrim(inputs, chosen->C1, request.series, tolerance);
-        analysis.marks = MarksOf(inputs, analysis.capacitor, chosen->C1, chosen->C2);
-    } else if (physical) {
-        analysis.marks = MarksOf(inputs, analysis.capacitor, ideal.C1, ideal.C2);
+    analysis.dialTank = TankOfTheDial(analysis, request.dialFor);
+    if (const auto &tank = analysis.dialTank) {
+        TuningInputs coil = inputs;
+        coil.L1 = tank->L1;
+        analysis.dialScale = ScaleMarksOf(coil, analysis.capacitor, tank->C1, tank->C2);
+        analysis.marks = MarksOf(coil, analysis.capacitor, tank->C1, tank->C2);
     }
     analysis.bandWidth = inputs.FreqMax - inputs.FreqMin;
     analysis.face.ideal = ScaleMarksOf(inputs, analysis.capacitor, ideal.C1, ideal.C2);
     if (chosen)
-        analysis.face.standard = ScaleMarksOf(inputs, analysis.capacitor, chosen->C1, chosen->C2);
+        analysis.face.standard = analysis.dialScale;
     return analysis;
 }
 

@@ -66,6 +66,18 @@ struct L1Room {
     double grow = 0;   // allowed.Max / L1
 };
 
+// The tank the dial is drawn for: C1, C2 and L1 in it, and what they are.
+struct DialTank {
+    enum class Kind {
+        Trimmed,  // the chosen pair's C1, C2 and L1 as the trim plan sets them
+        Standard, // the chosen pair as bought, the entered L1
+        Ideal,    // no standard pair: the calculated C1 and C2, the entered L1
+    };
+    Kind kind = Kind::Standard;
+    double C1 = 0, C2 = 0, L1 = 0;
+    bool trimAsked = false; // trimmed was asked for, but there is no trim plan
+};
+
 // Everything the report, the JSON, the window and the printed page show for one design,
 // worked out once.
 struct PartsAnalysis {
@@ -78,14 +90,16 @@ struct PartsAnalysis {
     Series series = DefaultSeries;         // the series asked for, with or without a pair
     PlateCurve capacitor;
     Fit fit = Fit::Nearest;
-    std::optional<StandardPair> cover; // computed whatever the fit
-    std::optional<TrimPlan> trim;      // for the chosen pair's C1
-    std::vector<DialMark> marks;       // for the dial's parts: the chosen pair, else the ideal one
-    bool C2Negative = false;           // completed with C1 ≥ 0 and C2 < 0
-    std::optional<L1Room> l1Room;      // where inputs.L1 lies inside allowedL1
-    double bandWidth = 0;              // kHz, FreqMax − FreqMin as entered
-    DialFace face;                     // the window's dial, with the analysis' capacitor
-    DialOptions dialOptions;           // the printed dial's, as the design asks
+    std::optional<StandardPair> cover;       // computed whatever the fit
+    std::optional<TrimPlan> trim;            // for the chosen pair's C1
+    std::optional<DialTank> dialTank;        // none where no pair is a real part
+    std::optional<DialScaleMarks> dialScale; // the dial tank's: its band, marks and the entered edges
+    std::vector<DialMark> marks;             // the dial tank's; empty where it has no scale
+    bool C2Negative = false;                 // completed with C1 ≥ 0 and C2 < 0
+    std::optional<L1Room> l1Room;            // where inputs.L1 lies inside allowedL1
+    double bandWidth = 0;                    // kHz, FreqMax − FreqMin as entered
+    DialFace face;                           // the window's dial: the ideal pair's scale and the dial tank's
+    DialOptions dialOptions;                 // the printed dial's, as the design asks
 };
 
 // The chosen standard pair: the nearest or the covering one, as the analysis' fit says.

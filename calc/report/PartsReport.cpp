@@ -250,19 +250,31 @@ void Dial(std::string &out, const PartsAnalysis &analysis, const Writer &number)
     }
 }
 
+// The dial tank's parts as the marks' heading names them.
+std::string TankText(const DialTank &tank, const Writer &number)
+{
+    switch (tank.kind) {
+    case DialTank::Kind::Trimmed:
+        return Filled(words::TrimmedTank, {number(tank.C1, Quantity::Entered), number(tank.C2, Quantity::Capacitance),
+                                           number(tank.L1, Quantity::Inductance)});
+    case DialTank::Kind::Standard:
+        return number.Pair(tank.C1, tank.C2);
+    default:
+        return Filled(words::IdealPair,
+                      {number(tank.C1, Quantity::Capacitance), number(tank.C2, Quantity::Capacitance)});
+    }
+}
+
 void Marks(std::string &out, const PartsAnalysis &analysis, const Writer &number)
 {
-    const std::optional<StandardPair> &pair = ChosenPair(analysis);
-    const std::string parts = pair ? number.Pair(pair->C1, pair->C2)
-                                   : Filled(words::IdealPair, {number(analysis.ideal.C1, Quantity::Capacitance),
-                                                               number(analysis.ideal.C2, Quantity::Capacitance)});
+    const std::optional<DialTank> &tank = analysis.dialTank;
     const bool any =
         std::any_of(analysis.marks.begin(), analysis.marks.end(), [](const DialMark &m) { return m.labelled; });
-    if (!any) {
+    if (!tank || !any) {
         Line(out, words::NoMarks);
         return;
     }
-    Line(out, Filled(words::MarksFor, {parts}));
+    Line(out, Filled(words::MarksFor, {TankText(*tank, number)}));
     for (const DialMark &mark : analysis.marks)
         if (mark.labelled)
             Line(out, Filled(words::Mark,
@@ -324,6 +336,14 @@ std::string JsonMarks(const std::vector<DialMark> &marks, const DialOptions &dia
 
 const char *FitKey(Fit fit) { return fit == Fit::Cover ? "cover" : "nearest"; }
 
+const char *DialForKey(DialFor dialFor) { return dialFor == DialFor::Standard ? "standard" : "trimmed"; }
+
+DialFor DialForOf(const PartsAnalysis &analysis)
+{
+    const bool trimmed = analysis.dialTank && analysis.dialTank->kind == DialTank::Kind::Trimmed;
+    return trimmed ? DialFor::Trimmed : DialFor::Standard;
+}
+
 std::string NumberText(double value, Quantity quantity, char separator)
 {
     if (std::isnan(value))
@@ -340,6 +360,8 @@ std::string NumberText(double value, Quantity quantity, char separator)
         return WithSeparator(Shortest(value), separator);
     case Quantity::Mark:
         return WithSeparator(Chars(value, std::chars_format::general, MarkDigits), separator);
+    case Quantity::Rotation: // 0 … 100: one decimal however small
+        return WithSeparator(Chars(value, std::chars_format::fixed, DecimalsOf(quantity)), separator);
     default:
         return WithSeparator(Rounded(value, DecimalsOf(quantity)), separator);
     }
@@ -413,6 +435,7 @@ std::string PartsReportJson(const PartsAnalysis &analysis)
     out += ", \"fit\": " + JsonString(FitKey(analysis.fit));
     out += ", \"plates\": " + JsonString(CurveKey(analysis.capacitor));
     out += ", \"trim\": " + JsonTrim(analysis.trim);
+    out += ", \"dialFor\": " + JsonString(DialForKey(DialForOf(analysis)));
 
     out += ", \"dial\": [";
     for (std::size_t i = 0; i < analysis.dial.size(); ++i) {

@@ -13,7 +13,7 @@ enum class Quantity {
     Capacitance, // pF, 2 decimals
     Inductance,  // µH, 3 decimals
     Factor,      // a ratio, 2 decimals
-    Rotation,    // percent of the travel, 1 decimal
+    Rotation,    // percent of the travel, 1 decimal, never in exponent form
     Mark,        // kHz of a dial mark: a round number, at most 9 significant digits
     Entered,     // as typed: the shortest text that reads back as the same double
 };
@@ -25,6 +25,10 @@ std::string NumberText(double value, Quantity quantity, char separator);
 
 // "nearest", "cover": the fit as the command line and the JSON name it.
 const char *FitKey(Fit fit);
+// "trimmed", "standard": the dial's tank as the command line and the JSON name it.
+const char *DialForKey(DialFor dialFor);
+// The tank the analysis' dial was drawn for: trimmed only where the trim plan set it.
+DialFor DialForOf(const PartsAnalysis &analysis);
 
 // The sentence a completed design calls for: the C4 warning where C1 < 0, the negative C2's
 // where C1 ≥ 0 and C2 < 0, else empty.

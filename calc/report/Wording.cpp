@@ -52,6 +52,13 @@ std::string Wrapped(const std::string &sentence, std::size_t width)
     return out;
 }
 
+std::string MissedEdgeText(const MissedEdge &edge, const std::function<std::string(double)> &entered,
+                           const std::function<std::string(double)> &frequency)
+{
+    return Filled(Unreached, {edge.upper ? UpperEdge : LowerEdge, entered(edge.kHz),
+                              Filled(edge.beyondHigh ? ScaleEnds : ScaleBegins, {frequency(edge.scaleEnd)})});
+}
+
 std::string L1PlaceText(const PartsAnalysis &analysis, const std::function<std::string(double)> &ratio)
 {
     if (!analysis.allowedL1)

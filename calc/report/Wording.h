@@ -73,6 +73,8 @@ inline constexpr const char *StandardColumn = "стандартные";
 inline constexpr const char *NoMarks = "Отметки шкалы: нет";
 inline constexpr const char *MarksFor = "Отметки шкалы для %1:";
 inline constexpr const char *IdealPair = "C1 %1 пФ, C2 %2 пФ";
+inline constexpr const char *TrimmedTank = "C1 %1 пФ, C2 %2 пФ, L1 %3 мкГн";
+inline constexpr const char *UntrimmedDial = "Подстройки нет: шкала для стандартных C1 и C2 без нее";
 inline constexpr const char *Mark = "  %1 кГц — %2 %";
 inline constexpr const char *Unreached = "%1 %2 кГц не достигается: %3";
 inline constexpr const char *LowerEdge = "нижний край";
@@ -88,6 +90,7 @@ inline constexpr const char *PageTolerance = "±%1 %";
 inline constexpr const char *PageCaption = "%1C1 %2, C2 %3, L1 %4, C4 %5; КПЕ %6";
 inline constexpr const char *PageCaptionStandard = "Для ";
 inline constexpr const char *PageCaptionIdeal = "Для расчетных ";
+inline constexpr const char *PageCaptionTrimmed = "Для подстроенных ";
 inline constexpr const char *PageMicroHenries = "%1 мкГн";
 inline constexpr const char *PartC1 = "C1: %1";
 inline constexpr const char *PartC2 = "C2: %1";
@@ -108,6 +111,12 @@ std::string Filled(const char *pattern, const std::vector<std::string> &texts);
 // A sentence broken between words into lines of at most `width` characters where it can be,
 // joined by newlines.
 std::string Wrapped(const std::string &sentence, std::size_t width);
+
+// The sentence under a dial for an edge it does not reach: «верхний край 7100 кГц не
+// достигается: шкала кончается на 7063,7 кГц». `entered` writes the edge, `frequency` the
+// scale's end.
+std::string MissedEdgeText(const MissedEdge &edge, const std::function<std::string(double)> &entered,
+                           const std::function<std::string(double)> &frequency);
 
 // Where the entered L1 lies against the allowed interval: «L1 можно уменьшить в 2,29 раза или
 // увеличить в 3,24 раза» inside it, else that it lies below or above it; empty where there is

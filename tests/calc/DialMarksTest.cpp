@@ -178,7 +178,9 @@ TEST(DialMarks, RotationUndoesTheDial)
 TEST(DialMarks, FaceDrawnWithTheAnalysisCapacitor)
 {
     const calc::PlateCurve slf = calc::CurveOf(calc::PlateLaw::Slf, Example.CMin, Example.CMax);
-    const calc::PartsAnalysis analysis = calc::AnalyseParts({Example, calc::Series::E12, std::nullopt, slf});
+    calc::Design design{Example, calc::Series::E12, std::nullopt, slf};
+    design.dialFor = calc::DialFor::Standard; // the pair as bought: its own band
+    const calc::PartsAnalysis analysis = calc::AnalyseParts(design);
     const calc::DialFace &face = analysis.face;
     ASSERT_TRUE(face.ideal);
     ASSERT_TRUE(face.standard);

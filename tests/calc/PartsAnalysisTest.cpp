@@ -660,9 +660,12 @@ TEST(CoveringPair, AgainstTheModel)
 // The fit chooses the pair of the dial, the marks and the trim; the nearest pair stays.
 TEST(AnalyseParts, FitChoosesThePairOfTheDialMarksAndTrim)
 {
-    const calc::PartsAnalysis nearest = calc::AnalyseParts({Example});
-    const calc::PartsAnalysis cover =
-        calc::AnalyseParts({Example, Series::E12, std::nullopt, std::nullopt, calc::Fit::Cover});
+    // The marks of the pair as bought; those of the trimmed tank are tested with the dial.
+    calc::Design design{Example};
+    design.dialFor = calc::DialFor::Standard;
+    const calc::PartsAnalysis nearest = calc::AnalyseParts(design);
+    design.fit = calc::Fit::Cover;
+    const calc::PartsAnalysis cover = calc::AnalyseParts(design);
     for (const calc::PartsAnalysis *analysis : {&nearest, &cover}) {
         ASSERT_TRUE(analysis->standard);
         EXPECT_EQ(analysis->standard->C1, 1000);

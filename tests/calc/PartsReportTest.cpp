@@ -93,6 +93,8 @@ TEST(NumberText, EachQuantityItsOwnRounding)
         {498.3190458, Quantity::Frequency, '.', "498.32"},
         {2.2857, Quantity::Factor, ',', "2,29"},
         {31.46, Quantity::Rotation, ',', "31,5"},
+        {0.8746, Quantity::Rotation, ',', "0,9"}, // below 1 % as well, never in exponent form
+        {0.04, Quantity::Rotation, '.', "0.0"},
         {0, Quantity::Frequency, ',', "0,00"},
         {-0.0, Quantity::Inductance, '.', "0.000"},
         {-0.0, Quantity::Entered, ',', "0"},
@@ -128,8 +130,11 @@ TEST(PartsReportText, WorkedExample)
              "  C2 331,45 пФ, с допуском C1 313,91 … 347,25 пФ",
              "  L1 198,462 мкГн, с допуском C1 190,339 … 208,057 мкГн",
              "  C2: постоянный 270 пФ и подстроечный 43,91 … 77,25 пФ",
-             "Отметки шкалы для C1 1000 пФ, C2 330 пФ:",
-             "  520 кГц — 31,5 %",
+             // The dial of the trimmed tank (C2 331,45 pF, L1 198,462 µH): 520 kHz at 52,8° of 180°.
+             "Отметки шкалы для C1 1000 пФ, C2 331,45 пФ, L1 198,462 мкГн:",
+             "  500 кГц — 0,0 %",
+             "  520 кГц — 29,3 %",
+             "  600 кГц — 100,0 %",
          })
         EXPECT_TRUE(Has(lines, line)) << line << "\n" << text;
     EXPECT_EQ(text.find(calc::C4TooLargeMessage), std::string::npos);

@@ -106,7 +106,7 @@ TEST_F(PartsAccessibility, ValueLabelsNameTheirQuantityAndTellTheirText)
     }
     const QString dial = Read(Control("PartsDial"), QAccessible::Description);
     EXPECT_TRUE(dial.contains("500.00 … 600.00")) << dial.toStdString();
-    EXPECT_TRUE(dial.contains("498.32 … 598.37")) << dial.toStdString();
+    EXPECT_TRUE(dial.contains("Шкала с подстроенными C1, C2 и L1: 500.00 … 600.00")) << dial.toStdString();
 }
 
 TEST_F(PartsAccessibility, TabGoesRoundTheControlsInOrder)

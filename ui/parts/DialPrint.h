@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/design/Design.h"
 #include "calc/dial/DialGeometry.h"
 #include "calc/parts/PartsAnalysis.h"
 
@@ -12,7 +13,8 @@ class TFormDialPrint;
 }
 
 // The dial as a page to print at 1:1 and glue behind the knob: its shape, size, travel and
-// direction, a preview of the page, and saving it as PDF or SVG or printing it. Modal over the
+// direction, the tank it is for (trimmed or not), a preview of the page, and saving it as PDF
+// or SVG or printing it. Modal over the
 // parts window; keeps its settings between showings.
 class TFormDialPrint : public QDialog {
     Q_OBJECT
@@ -21,8 +23,9 @@ public:
     explicit TFormDialPrint(QWidget *parent = nullptr);
     ~TFormDialPrint() override;
 
-    // Shows the page for this analysis until the window is closed.
-    void ShowFor(const calc::PartsAnalysis &analysis);
+    // Shows the page for the parts window's design, with the options chosen here, until the
+    // window is closed.
+    void ShowFor(const calc::Design &design);
 
 private:
     void DialPrintComboShapeChange(int index);
@@ -32,9 +35,12 @@ private:
     void DialPrintButtonCloseClick();
 
     calc::DialOptions ChosenOptions() const;
+    // The design with this window's choices, analysed.
+    void Analyse();
     void FitSizeToPage();
 
     std::unique_ptr<Ui::TFormDialPrint> ui;
+    calc::Design design;
     calc::PartsAnalysis analysis;
     QString saveDirectory; // where the last page went; the documents folder at first
 };

@@ -40,6 +40,7 @@ constexpr const char *Absent = "—";
 constexpr const char *NoCalculation = "Нет расчета";
 constexpr const char *IdealScale = "Шкала с расчетными C1 и C2";
 constexpr const char *StandardScale = "Шкала со стандартными C1 и C2";
+constexpr const char *TrimmedScale = "Шкала с подстроенными C1, C2 и L1";
 // Longer warnings are broken between words, as the report breaks them; a trim line or the
 // covering pair's margin this long (numbers in exponent form) after its first comma.
 constexpr int WarningLine = 90;
@@ -96,21 +97,12 @@ std::optional<QString> LawRefusal(calc::PlateLaw law, const calc::TuningInputs &
 DialScaleEnds EndsOf(const calc::DialScaleMarks &scale, const calc::TuningInputs &inputs, QStringList &beyond)
 {
     DialScaleEnds shown;
-    const calc::Band &ends = scale.band;
-    const auto edge = [&](const std::optional<double> &rotation, double kHz, const char *name) {
-        if (rotation)
-            return;
-        const bool below = kHz < ends.FreqMin;
-        if (!below && kHz <= ends.FreqMax)
-            return;
-        (below ? shown.lowBeyond : shown.highBeyond) = true;
-        beyond << ShownSentence(words::Unreached,
-                                {Text(name), ShownEntered(kHz),
-                                 below ? ShownSentence(words::ScaleBegins, {ShownFrequency(ends.FreqMin)})
-                                       : ShownSentence(words::ScaleEnds, {ShownFrequency(ends.FreqMax)})});
-    };
-    edge(scale.lowerEdge, inputs.FreqMin, words::LowerEdge);
-    edge(scale.upperEdge, inputs.FreqMax, words::UpperEdge);
+    for (const calc::MissedEdge &edge : calc::MissedEdges(scale, inputs)) {
+        (edge.beyondHigh ? shown.highBeyond : shown.lowBeyond) = true;
+        beyond << QString::fromStdString(calc::words::MissedEdgeText(
+            edge, [](double kHz) { return ShownEntered(kHz).toStdString(); },
+            [](double kHz) { return ShownFrequency(kHz).toStdString(); }));
+    }
     return shown;
 }
 
@@ -190,6 +182,7 @@ void TFormParts::ShowNoCalculation()
 
 void TFormParts::ShowEmpty(const QString &reason)
 {
+    design.reset();
     analysis.reset();
     Show(ui->PartsLabelEmpty, reason);
     ui->PartsPages->setCurrentWidget(ui->PartsPageEmpty);
@@ -272,11 +265,11 @@ void TFormParts::PartsComboPlatesChange(int index)
 
 void TFormParts::PartsButtonPrintClick()
 {
-    if (!analysis)
+    if (!design)
         return;
     if (!dialPrint)
         dialPrint = new TFormDialPrint(this);
-    dialPrint->ShowFor(*analysis);
+    dialPrint->ShowFor(*design);
 }
 
 void TFormParts::PartsButtonCopyClick()
@@ -308,8 +301,9 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
         analysed.CMin = measured->CMin;
         analysed.CMax = measured->CMax;
     }
-    analysis =
-        calc::AnalyseParts({analysed, ChosenSeries(), ui->PartsSpinTolerance->value(), capacitor}, ShowMathError);
+    const calc::Design asked(analysed, ChosenSeries(), ui->PartsSpinTolerance->value(), capacitor);
+    analysis = calc::AnalyseParts(asked, ShowMathError);
+    design = asked;
     ShowInputs();
     ShowIdeal();
     ShowStandard();
@@ -446,7 +440,9 @@ void TFormParts::ShowDial()
     }
     if (face.standard) {
         standardEnds = EndsOf(*face.standard, analysis->inputs, beyond);
-        scales << Text(StandardScale) + QStringLiteral(": ") + Band(face.standard->band) + QStringLiteral(" кГц");
+        const bool trimmed = analysis->dialTank->kind == calc::DialTank::Kind::Trimmed;
+        scales << Text(trimmed ? TrimmedScale : StandardScale) + QStringLiteral(": ") + Band(face.standard->band)
+                      + QStringLiteral(" кГц");
     }
     ui->PartsDial->setAccessibleDescription(scales.isEmpty() ? Text(Absent) : scales.join(QStringLiteral("; ")));
     ui->PartsDial->ShowFace(face, idealEnds, standardEnds);
