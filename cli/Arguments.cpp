@@ -1,5 +1,6 @@
 #include "cli/Arguments.h"
 
+#include "calc/report/PartsJson.h"
 #include "calc/report/PartsReport.h"
 #include "cli/Echo.h"
 

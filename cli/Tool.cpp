@@ -4,6 +4,7 @@
 #include "calc/Failure.h"
 #include "calc/tank/NumericField.h"
 #include "calc/parts/PartsAnalysis.h"
+#include "calc/report/PartsJson.h"
 #include "calc/report/PartsReport.h"
 #include "calc/tank/PlateLaw.h"
 #include "calc/tank/TuningSolver.h"

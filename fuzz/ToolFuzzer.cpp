@@ -12,6 +12,7 @@
 // every rotation and its allowed L1 agrees with the solver's signs. Both reports keep their form.
 #include "calc/Failure.h"
 #include "calc/parts/PartsAnalysis.h"
+#include "calc/report/PartsJson.h"
 #include "calc/report/PartsReport.h"
 #include "calc/tank/TuningSolver.h"
 #include "fuzz/FuzzValues.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calc/dial/DialGeometry.h"
 #include "calc/parts/PartsAnalysis.h"
 
 #include <string>
@@ -23,13 +22,6 @@ enum class Quantity {
 // 0 never negative. `separator` is the decimal mark ("," or ".").
 std::string NumberText(double value, Quantity quantity, char separator);
 
-// "nearest", "cover": the fit as the command line and the JSON name it.
-const char *FitKey(Fit fit);
-// "trimmed", "standard": the dial's tank as the command line and the JSON name it.
-const char *DialForKey(DialFor dialFor);
-// The tank the analysis' dial was drawn for: trimmed only where the trim plan set it.
-DialFor DialForOf(const PartsAnalysis &analysis);
-
 // The sentence a completed design calls for: the C4 warning where C1 < 0, the negative C2's
 // where C1 ≥ 0 and C2 < 0, else empty.
 std::string DesignWarning(const PartsAnalysis &analysis, char separator);
@@ -42,9 +34,5 @@ std::string L1PlaceSentence(const PartsAnalysis &analysis, char separator);
 // The analysis as `tuner-calc` writes it: a short report in Russian (UTF-8), aligned
 // columns within 80 columns, ending in a newline. The window copies the same text.
 std::string PartsReportText(const PartsAnalysis &analysis, char separator = ',');
-
-// The analysis as one JSON object (`tuner-calc --json`), ending in a newline. The marks carry
-// their angle on a round dial of the design's options.
-std::string PartsReportJson(const PartsAnalysis &analysis);
 
 } // namespace calc

@@ -82,12 +82,19 @@ inline constexpr const char *UpperEdge = "верхний край";
 inline constexpr const char *ScaleBegins = "шкала начинается с %1 кГц";
 inline constexpr const char *ScaleEnds = "шкала кончается на %1 кГц";
 
+// The window's dial, as a screen reader hears it.
+inline constexpr const char *IdealScale = "Шкала с расчетными C1 и C2";
+inline constexpr const char *StandardScale = "Шкала со стандартными C1 и C2";
+inline constexpr const char *TrimmedScale = "Шкала с подстроенными C1, C2 и L1";
+
 // The printed page.
 inline constexpr const char *PageTitle = "Шкала ГПД %1 кГц";
 inline constexpr const char *PageCapacitor = "КПЕ %1 пФ, %2";
 inline constexpr const char *PageSubtitle = "%1; ряд %2, допуск %3";
 inline constexpr const char *PageTolerance = "±%1 %";
 inline constexpr const char *PageCaption = "%1C1 %2, C2 %3, L1 %4, C4 %5; КПЕ %6";
+inline constexpr const char *PageRuler = "100 мм — проверьте масштаб печати";
+inline constexpr const char *PageParts = "Детали";
 inline constexpr const char *PageCaptionStandard = "Для ";
 inline constexpr const char *PageCaptionIdeal = "Для расчетных ";
 inline constexpr const char *PageCaptionTrimmed = "Для подстроенных ";

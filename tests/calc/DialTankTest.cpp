@@ -3,7 +3,7 @@
 // the standard pair as bought. Each mark's rotation is checked against that tank solved by
 // hand, f = 1/(2π√(L·Ctot)), and the plate law inverted by hand.
 #include "calc/parts/PartsAnalysis.h"
-#include "calc/report/PartsReport.h"
+#include "calc/report/PartsJson.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The report as a person reads it at 80 columns, and the JSON as a program reads it.
 #include "calc/Messages.h"
 #include "calc/parts/PartsAnalysis.h"
+#include "calc/report/PartsJson.h"
 #include "calc/report/PartsReport.h"
 #include "tests/calc/WorkedExample.h"
 

@@ -38,9 +38,6 @@ namespace words = calc::words;
 
 constexpr const char *Absent = "—";
 constexpr const char *NoCalculation = "Нет расчета";
-constexpr const char *IdealScale = "Шкала с расчетными C1 и C2";
-constexpr const char *StandardScale = "Шкала со стандартными C1 и C2";
-constexpr const char *TrimmedScale = "Шкала с подстроенными C1, C2 и L1";
 // Longer warnings are broken between words, as the report breaks them; a trim line or the
 // covering pair's margin this long (numbers in exponent form) after its first comma.
 constexpr int WarningLine = 90;
@@ -436,13 +433,13 @@ void TFormParts::ShowDial()
     std::optional<DialScaleEnds> standardEnds;
     if (face.ideal) {
         idealEnds = EndsOf(*face.ideal, analysis->inputs, beyond);
-        scales << Text(IdealScale) + QStringLiteral(": ") + Band(face.ideal->band) + QStringLiteral(" кГц");
+        scales << Text(words::IdealScale) + QStringLiteral(": ") + Band(face.ideal->band) + QStringLiteral(" кГц");
     }
     if (face.standard) {
         standardEnds = EndsOf(*face.standard, analysis->inputs, beyond);
         const bool trimmed = analysis->dialTank->kind == calc::DialTank::Kind::Trimmed;
-        scales << Text(trimmed ? TrimmedScale : StandardScale) + QStringLiteral(": ") + Band(face.standard->band)
-                      + QStringLiteral(" кГц");
+        scales << Text(trimmed ? words::TrimmedScale : words::StandardScale) + QStringLiteral(": ")
+                      + Band(face.standard->band) + QStringLiteral(" кГц");
     }
     ui->PartsDial->setAccessibleDescription(scales.isEmpty() ? Text(Absent) : scales.join(QStringLiteral("; ")));
     ui->PartsDial->ShowFace(face, idealEnds, standardEnds);
