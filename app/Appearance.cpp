@@ -1,5 +1,7 @@
 #include "app/Appearance.h"
 
+#include "print/FontFamily.h"
+
 #include <QProxyStyle>
 #include <QStringList>
 #include <QWidget>
@@ -24,7 +26,7 @@ public:
 // may be wider and clip the labels.
 QFont DesignFont(int pixelSize)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(QString::fromUtf8(print::FontFamily));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;

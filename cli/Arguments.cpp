@@ -1,5 +1,6 @@
 #include "cli/Arguments.h"
 
+#include "calc/report/PartsJson.h"
 #include "calc/report/PartsReport.h"
 #include "cli/Echo.h"
 
@@ -110,6 +111,9 @@ const Choice<calc::Fit> FitChoices[] = {{calc::FitKey(calc::Fit::Nearest), calc:
                                         {calc::FitKey(calc::Fit::Cover), calc::Fit::Cover, "перекрывающая диапазон"}};
 constexpr Choice<calc::DialShape> ShapeChoices[] = {{"round", calc::DialShape::Round, "круглая"},
                                                     {"linear", calc::DialShape::Linear, "линейная"}};
+const Choice<calc::DialFor> DialForChoices[] = {
+    {calc::DialForKey(calc::DialFor::Trimmed), calc::DialFor::Trimmed, "для деталей после подстройки"},
+    {calc::DialForKey(calc::DialFor::Standard), calc::DialFor::Standard, "для стандартной пары без подстройки"}};
 constexpr Choice<calc::DialDirection> DirectionChoices[] = {
     {"cw", calc::DialDirection::Clockwise, "по часовой стрелке"},
     {"ccw", calc::DialDirection::CounterClockwise, "против часовой стрелки"}};
@@ -219,6 +223,12 @@ const std::vector<Option> &Options()
              [](Arguments &a, std::span<const std::string_view> v) {
                  return Choose<calc::DialDirection>(a.dialDirection, DirectionChoices, v[0],
                                                     "неизвестное направление шкалы");
+             },
+             false, ""},
+            {"--dial-for", "", 1, Placeholder<calc::DialFor>(DialForChoices),
+             ChoiceHelp<calc::DialFor>("шкала и ее отметки", DialForChoices),
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 return Choose<calc::DialFor>(a.dialFor, DialForChoices, v[0], "неизвестный контур шкалы");
              },
              false, ""},
             {"--help", "-h", 0, "", "эта справка",

@@ -32,6 +32,7 @@ struct Arguments {
     std::optional<std::string> dialFile;
     calc::DialShape dialShape = calc::DialShape::Round;
     calc::DialDirection dialDirection = calc::DialDirection::Clockwise;
+    calc::DialFor dialFor = calc::DialFor::Trimmed;
     std::string usageError; // one line, typed values in it as Echo shows them; empty when the line is valid
 };
 

@@ -4,6 +4,7 @@
 #include "calc/Failure.h"
 #include "calc/tank/NumericField.h"
 #include "calc/parts/PartsAnalysis.h"
+#include "calc/report/PartsJson.h"
 #include "calc/report/PartsReport.h"
 #include "calc/tank/PlateLaw.h"
 #include "calc/tank/TuningSolver.h"
@@ -183,22 +184,25 @@ std::optional<std::string> OutOfRange(const Numbers &numbers)
     return std::nullopt;
 }
 
-// What to analyse: the capacitor from its file or its law. Completes the inputs with a file's
-// ends; throws Failure for a file that cannot be read, a negative capacitance, or a law the
+// The design the line asks for: the capacitor from its file or its law, its ends in the inputs.
+// Throws Failure for a file that cannot be read, a negative capacitance, or a law the
 // capacitor's ends do not allow.
-calc::PartsRequest RequestFor(const Arguments &parsed, calc::TuningInputs &inputs, std::optional<double> tolerance)
+calc::Design DesignOf(const Arguments &parsed, const Numbers &numbers)
 {
-    calc::PartsRequest request(parsed.series, tolerance, std::nullopt, parsed.fit);
+    calc::Design design(numbers.inputs, parsed.series, numbers.tolerance, std::nullopt, parsed.fit);
+    design.dial = numbers.dial;
+    design.dialFor = parsed.dialFor;
+    calc::TuningInputs &inputs = design.inputs;
     if (parsed.capacitorTable) {
-        request.capacitor = Capacitor(parsed, inputs);
-        inputs.CMin = request.capacitor->CMin;
-        inputs.CMax = request.capacitor->CMax;
+        design.capacitor = Capacitor(parsed, inputs);
+        inputs.CMin = design.capacitor->CMin;
+        inputs.CMax = design.capacitor->CMax;
     }
     if (const std::optional<std::string> negative = NegativeCapacitance(inputs, parsed.capacitorTable.has_value()))
         throw calc::Failure(*negative);
-    if (!request.capacitor)
-        request.capacitor = Capacitor(parsed, inputs);
-    return request;
+    if (!design.capacitor)
+        design.capacitor = Capacitor(parsed, inputs);
+    return design;
 }
 
 } // namespace
@@ -220,18 +224,17 @@ int RunTool(std::span<const std::string_view> arguments, std::ostream &out, std:
     }
 
     try {
-        Numbers numbers = Converted(parsed);
+        const Numbers numbers = Converted(parsed);
         if (const std::optional<std::string> reason = OutOfRange(numbers))
             return messages.Usage(*reason);
-        const calc::PartsRequest request = RequestFor(parsed, numbers.inputs, numbers.tolerance);
+        const calc::Design design = DesignOf(parsed, numbers);
 
         calc::PartsAnalysis analysis;
         try {
-            analysis = calc::AnalyseParts(numbers.inputs, request,
-                                          [&messages](const std::string &text) { messages.Say(text); });
+            analysis = calc::AnalyseParts(design, [&messages](const std::string &text) { messages.Say(text); });
         } catch (const calc::Failure &failure) {
             messages.Say(calc::WithFinalPeriod(failure.Message()));
-            SayWhatIsReversed(messages, parsed, numbers.inputs);
+            SayWhatIsReversed(messages, parsed, design.inputs);
             return Failed;
         }
 
@@ -239,10 +242,9 @@ int RunTool(std::span<const std::string_view> arguments, std::ostream &out, std:
         if (parsed.dialFile) {
             if (!writeDial)
                 throw calc::Failure("этот tuner-calc собран без Qt и шкалу в файл не записывает");
-            writeDial(analysis, numbers.dial, *parsed.dialFile);
+            writeDial(analysis, analysis.dialOptions, *parsed.dialFile);
         }
-        out << (parsed.json ? calc::PartsReportJson(analysis, numbers.dial)
-                            : calc::PartsReportText(analysis, reportSeparator));
+        out << (parsed.json ? calc::PartsReportJson(analysis) : calc::PartsReportText(analysis, reportSeparator));
         return Success;
     } catch (const calc::Failure &failure) {
         messages.Say(calc::WithFinalPeriod(failure.Message()));

@@ -12,6 +12,7 @@
 // every rotation and its allowed L1 agrees with the solver's signs. Both reports keep their form.
 #include "calc/Failure.h"
 #include "calc/parts/PartsAnalysis.h"
+#include "calc/report/PartsJson.h"
 #include "calc/report/PartsReport.h"
 #include "calc/tank/TuningSolver.h"
 #include "fuzz/FuzzValues.h"
@@ -389,7 +390,7 @@ void CheckAnalysis(const calc::PartsAnalysis &a, calc::Series series, char separ
     if (a.trim && a.trim->C2Range && !(a.trim->C2Range->Min <= a.trim->C2 && a.trim->C2 <= a.trim->C2Range->Max))
         Violation("trimmed C2 of the nominal C1 outside its range", detail);
     CheckLines(calc::PartsReportText(a, separator), detail);
-    const std::string json = calc::PartsReportJson(a, dial);
+    const std::string json = calc::PartsReportJson(a);
     if (!JsonChecker(json).Valid())
         Violation("malformed JSON", json + " | " + detail);
 }
@@ -400,7 +401,7 @@ void FuzzAnalysis(const std::uint8_t *data, std::size_t size)
         return;
     calc::TuningInputs in{ValueFrom(data),      ValueFrom(data + 9),  ValueFrom(data + 18),
                           ValueFrom(data + 27), ValueFrom(data + 36), ValueFrom(data + 45)};
-    calc::PartsRequest request;
+    calc::Design request{in};
     request.series = calc::AllSeries()[data[54] % calc::AllSeries().size()];
     if (data[55] >= 128)
         request.tolerancePercent = (data[55] - 128) * 0.78125; // 0 … 99.2 %
@@ -408,7 +409,7 @@ void FuzzAnalysis(const std::uint8_t *data, std::size_t size)
     request.fit = choices & 1 ? calc::Fit::Cover : calc::Fit::Nearest;
     const calc::PlateLaw law = calc::AllPlateLaws()[(choices >> 1) % calc::AllPlateLaws().size()];
     const char separator = choices & 8 ? ',' : '.';
-    calc::DialOptions dial;
+    calc::DialOptions &dial = request.dial;
     dial.shape = choices & 16 ? calc::DialShape::Linear : calc::DialShape::Round;
     dial.direction = choices & 32 ? calc::DialDirection::CounterClockwise : calc::DialDirection::Clockwise;
     const std::string detail = Describe(in) + " " + calc::PlateLawKey(law);
@@ -431,7 +432,7 @@ void FuzzAnalysis(const std::uint8_t *data, std::size_t size)
 
     reports = 0;
     try {
-        const calc::PartsAnalysis analysis = calc::AnalyseParts(in, request, count);
+        const calc::PartsAnalysis analysis = calc::AnalyseParts(request, count);
         if (!solverFailure.empty())
             Violation("analysis succeeds where the solver fails", detail);
         if (std::memcmp(&analysis.ideal.C1, &solved.C1, sizeof solved.C1) != 0

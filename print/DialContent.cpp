@@ -1,40 +1,41 @@
 #include "print/DialContent.h"
 
 #include "calc/dial/DialMarks.h"
+#include "calc/report/Wording.h"
 #include "print/PageText.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace print {
 
 namespace {
 
+namespace words = calc::words;
+using Kind = calc::DialTank::Kind;
+
 constexpr int Digits = 3;         // of values worked out rather than bought
 constexpr int EnteredDigits = 12; // of values as entered or bought
+constexpr int ScaleEndDigits = 5; // of where a scale ends: a tenth of a kHz in the HF bands
 
+// The pattern filled with the page's numbers.
+QString Filled(const char *pattern, std::initializer_list<QString> texts)
+{
+    std::vector<std::string> given;
+    for (const QString &text : texts)
+        given.push_back(text.toStdString());
+    return QString::fromStdString(words::Filled(pattern, given));
+}
 QString Picofarads(double value, int significant = EnteredDigits)
 {
-    return Number(value, significant) + QStringLiteral(" пФ");
+    return Filled(words::Picofarads, {Number(value, significant)});
 }
 QString Microhenries(double value, int significant = EnteredDigits)
 {
-    return Number(value, significant) + QStringLiteral(" мкГн");
+    return Filled(words::PageMicroHenries, {Number(value, significant)});
 }
-QString Tolerance(double percent) { return QStringLiteral("±") + Number(percent) + QStringLiteral(" %"); }
-
-// The parts the marks are for: the chosen standard pair, else the calculated one.
-struct DialParts {
-    double C1 = 0;
-    double C2 = 0;
-    bool standard = false;
-    bool real = false; // C1 > 0, C2 ≥ 0: parts one can solder in
-};
-
-DialParts PartsOf(const calc::PartsAnalysis &analysis)
-{
-    if (const auto &pair = calc::ChosenPair(analysis))
-        return {pair->C1, pair->C2, true, true};
-    const double C1 = analysis.ideal.C1, C2 = analysis.ideal.C2;
-    return {C1, C2, false, C1 > 0 && C2 >= 0};
-}
+QString Tolerance(double percent) { return Filled(words::PageTolerance, {Number(percent)}); }
 
 double ToleranceOf(const calc::PartsAnalysis &analysis)
 {
@@ -43,48 +44,91 @@ double ToleranceOf(const calc::PartsAnalysis &analysis)
     return analysis.spread ? analysis.spread->tolerance : calc::CustomaryTolerance(analysis.series);
 }
 
-// C2 as it is soldered in: a fixed capacitor with a trimmer across it where the plan has them.
-QString SchematicC2(const calc::PartsAnalysis &analysis, const DialParts &parts)
+// The trim plan where the dial is drawn for the trimmed tank; else none.
+const calc::TrimPlan *TrimOf(const calc::PartsAnalysis &analysis, const calc::DialTank &tank)
 {
-    const auto &trim = analysis.trim;
-    if (trim && trim->trimmer && trim->C2Fixed) {
-        const QString trimmer = Range(trim->trimmer->Min, trim->trimmer->Max, Digits) + QStringLiteral(" пФ");
-        return *trim->C2Fixed > 0 ? Picofarads(*trim->C2Fixed) + QStringLiteral(" + ") + trimmer : trimmer;
-    }
-    return Picofarads(parts.C2, parts.standard ? EnteredDigits : Digits);
+    return tank.kind == Kind::Trimmed && analysis.trim ? &*analysis.trim : nullptr;
 }
 
-QStringList PartsList(const calc::PartsAnalysis &analysis, const DialParts &parts, const QString &capacitor)
+// A fixed C2 with a trimmer across it, where the plan makes one.
+bool HasTrimmer(const calc::TrimPlan *trim) { return trim && trim->trimmer && trim->C2Fixed; }
+
+// The digits of the tank's C1 and C2: as bought, or as worked out.
+int DigitsOf(const calc::DialTank &tank) { return tank.kind == Kind::Ideal ? Digits : EnteredDigits; }
+
+// C2 as it is soldered in: a fixed capacitor with a trimmer across it where the plan has them.
+QString SchematicC2(const calc::TrimPlan *trim, const calc::DialTank &tank)
+{
+    if (HasTrimmer(trim)) {
+        const QString trimmer =
+            Filled(words::SchematicTrimmer, {Range(trim->trimmer->Min, trim->trimmer->Max, Digits)});
+        return *trim->C2Fixed > 0 ? Filled(words::SchematicFixedAndTrimmer, {Picofarads(*trim->C2Fixed), trimmer})
+                                  : trimmer;
+    }
+    return Picofarads(tank.C2, trim ? Digits : DigitsOf(tank));
+}
+
+QStringList PartsList(const calc::PartsAnalysis &analysis, const calc::DialTank &tank, const QString &capacitor)
 {
     const QString tolerance = QStringLiteral(" ") + Tolerance(ToleranceOf(analysis));
-    const auto &trim = analysis.trim;
+    const calc::TrimPlan *trim = TrimOf(analysis, tank);
     QStringList list;
-    if (parts.standard)
-        list << QStringLiteral("C1: ") + Picofarads(trim ? trim->C1 : parts.C1) + tolerance;
+    if (tank.kind == Kind::Ideal)
+        list << Filled(words::PartC1, {Filled(words::PartIdealC1, {Picofarads(tank.C1, Digits)})});
     else
-        list << QStringLiteral("C1: ") + Picofarads(parts.C1, Digits)
-                    + QStringLiteral(" (расчетное, стандартной пары нет)");
+        list << Filled(words::PartC1, {Picofarads(tank.C1) + tolerance});
 
-    if (trim && trim->trimmer && trim->C2Fixed) {
-        const QString trimmer = QStringLiteral("подстроечный ") + Range(trim->trimmer->Min, trim->trimmer->Max, Digits)
-                                + QStringLiteral(" пФ");
-        list << QStringLiteral("C2: ")
-                    + (*trim->C2Fixed > 0 ? Picofarads(*trim->C2Fixed) + tolerance + QStringLiteral(" и ") + trimmer
-                                          : trimmer);
-    } else if (parts.standard)
-        list << QStringLiteral("C2: ") + (parts.C2 > 0 ? Picofarads(parts.C2) + tolerance : QStringLiteral("не нужен"));
-    else
-        list << QStringLiteral("C2: ") + Picofarads(parts.C2, Digits) + QStringLiteral(" (расчетное)");
+    if (HasTrimmer(trim)) {
+        const QString trimmer = Filled(words::PartTrimmer, {Range(trim->trimmer->Min, trim->trimmer->Max, Digits)});
+        list << Filled(words::PartC2, {*trim->C2Fixed > 0 ? Filled(words::PartFixedAndTrimmer,
+                                                                   {Picofarads(*trim->C2Fixed) + tolerance, trimmer})
+                                                          : trimmer});
+    } else if (trim) {
+        list << Filled(words::PartC2, {Picofarads(tank.C2, Digits)});
+    } else if (tank.kind == Kind::Standard) {
+        list << Filled(words::PartC2, {tank.C2 > 0 ? Picofarads(tank.C2) + tolerance : QString::fromUtf8(words::NoC2)});
+    } else {
+        list << Filled(words::PartC2, {Filled(words::PartIdealC2, {Picofarads(tank.C2, Digits)})});
+    }
 
     if (trim && trim->L1Range)
-        list << QStringLiteral("L1: ") + Microhenries(trim->L1, Digits) + QStringLiteral(", подстройка ")
-                    + Range(trim->L1Range->Min, trim->L1Range->Max, Digits) + QStringLiteral(" мкГн");
+        list << Filled(words::PartL1,
+                       {Filled(words::PartL1Adjusted, {Microhenries(trim->L1, Digits),
+                                                       Range(trim->L1Range->Min, trim->L1Range->Max, Digits)})});
     else
-        list << QStringLiteral("L1: ")
-                    + Microhenries(trim ? trim->L1 : analysis.inputs.L1, trim ? Digits : EnteredDigits);
-    list << QStringLiteral("C4: ") + Picofarads(analysis.inputs.C4);
-    list << QStringLiteral("C3: ") + capacitor;
+        list << Filled(words::PartL1, {Microhenries(tank.L1, trim ? Digits : EnteredDigits)});
+    list << Filled(words::PartC4, {Picofarads(analysis.inputs.C4)});
+    list << Filled(words::PartC3, {capacitor});
+    list << Filled(words::BandWidth, {Number(analysis.bandWidth)});
     return list;
+}
+
+const char *CaptionStart(Kind kind)
+{
+    switch (kind) {
+    case Kind::Trimmed:
+        return words::PageCaptionTrimmed;
+    case Kind::Standard:
+        return words::PageCaptionStandard;
+    default:
+        return words::PageCaptionIdeal;
+    }
+}
+
+// What is said under the dial: the band's edges it does not reach, and a trim that was asked
+// for and cannot be made.
+void DialNotes(const calc::PartsAnalysis &analysis, const calc::DialTank &tank, DialContent &content)
+{
+    if (tank.trimAsked)
+        content.notes << QString::fromUtf8(words::UntrimmedDial);
+    if (!analysis.dialScale)
+        return;
+    for (const calc::MissedEdge &edge : calc::MissedEdges(*analysis.dialScale, analysis.inputs)) {
+        (edge.beyondHigh ? content.highBeyond : content.lowBeyond) = true;
+        content.notes << QString::fromStdString(words::MissedEdgeText(
+            edge, [](double kHz) { return Number(kHz).toStdString(); },
+            [](double kHz) { return Number(kHz, ScaleEndDigits).toStdString(); }));
+    }
 }
 
 } // namespace
@@ -93,32 +137,33 @@ DialContent DialContentOf(const calc::PartsAnalysis &analysis)
 {
     const calc::TuningInputs &inputs = analysis.inputs;
     const calc::PlateCurve &curve = analysis.capacitor;
-    const DialParts parts = PartsOf(analysis);
 
     DialContent content;
     content.marks = analysis.marks;
-    if (parts.real) {
-        content.lowerEdge = calc::RotationAt(inputs, curve, parts.C1, parts.C2, inputs.FreqMin);
-        content.upperEdge = calc::RotationAt(inputs, curve, parts.C1, parts.C2, inputs.FreqMax);
+    if (analysis.dialScale) {
+        content.lowerEdge = analysis.dialScale->lowerEdge;
+        content.upperEdge = analysis.dialScale->upperEdge;
     }
-    const QString capacitor = QStringLiteral("КПЕ ") + Range(curve.CMin, curve.CMax) + QStringLiteral(" пФ, ")
-                              + QString::fromUtf8(calc::CurveName(curve));
-    content.title = QStringLiteral("Шкала ГПД ") + Range(inputs.FreqMin, inputs.FreqMax) + QStringLiteral(" кГц");
-    content.subtitle = capacitor + QStringLiteral("; ряд ") + QString::fromUtf8(calc::SeriesName(analysis.series))
-                       + QStringLiteral(", допуск ") + Tolerance(ToleranceOf(analysis));
+    const QString curveName = QString::fromUtf8(calc::CurveName(curve));
+    const QString capacitor = Filled(words::PageCapacitor, {Range(curve.CMin, curve.CMax), curveName});
+    content.title = Filled(words::PageTitle, {Range(inputs.FreqMin, inputs.FreqMax)});
+    content.subtitle = Filled(words::PageSubtitle, {capacitor, QString::fromUtf8(calc::SeriesName(analysis.series)),
+                                                    Tolerance(ToleranceOf(analysis))});
+    // Parts no one can solder in still get their values written, as calculated.
+    const calc::DialTank tank =
+        analysis.dialTank.value_or(calc::DialTank{Kind::Ideal, analysis.ideal.C1, analysis.ideal.C2, inputs.L1, false});
+    const calc::TrimPlan *trim = TrimOf(analysis, tank);
 
-    const int digits = parts.standard ? EnteredDigits : Digits;
-    content.values.C1 = Picofarads(parts.C1, digits);
-    content.values.C2 = SchematicC2(analysis, parts);
-    content.values.C3 = Range(curve.CMin, curve.CMax) + QStringLiteral(" пФ");
+    content.values.C1 = Picofarads(tank.C1, DigitsOf(tank));
+    content.values.C2 = SchematicC2(trim, tank);
+    content.values.C3 = Filled(words::Picofarads, {Range(curve.CMin, curve.CMax)});
     content.values.C4 = Picofarads(inputs.C4);
-    content.values.L1 = analysis.trim ? Microhenries(analysis.trim->L1, Digits) : Microhenries(inputs.L1);
-    content.caption = (parts.standard ? QStringLiteral("Для ") : QStringLiteral("Для расчетных "))
-                      + QStringLiteral("C1 ") + content.values.C1 + QStringLiteral(", C2 ")
-                      + Picofarads(parts.C2, digits) + QStringLiteral(", L1 ") + Microhenries(inputs.L1)
-                      + QStringLiteral(", C4 ") + content.values.C4 + QStringLiteral("; КПЕ ")
-                      + QString::fromUtf8(calc::CurveName(curve));
-    content.parts = PartsList(analysis, parts, capacitor);
+    content.values.L1 = Microhenries(tank.L1, trim ? Digits : EnteredDigits);
+    content.caption = Filled(words::PageCaption, {QString::fromUtf8(CaptionStart(tank.kind)), content.values.C1,
+                                                  Picofarads(tank.C2, trim ? Digits : DigitsOf(tank)),
+                                                  content.values.L1, content.values.C4, curveName});
+    content.parts = PartsList(analysis, tank, capacitor);
+    DialNotes(analysis, tank, content);
     return content;
 }
 

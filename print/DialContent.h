@@ -19,10 +19,13 @@ struct DialContent {
     std::vector<calc::DialMark> marks; // the analysis' own; empty where the parts give no dial
     std::optional<double> lowerEdge;   // rotation of the entered band's edges, where the dial reaches them
     std::optional<double> upperEdge;
+    bool lowBeyond = false;  // the band reaches below the dial's start: an arrow there
+    bool highBeyond = false; // above its end
     QString title;
     QString subtitle;  // the capacitor and its plate law, the series and tolerance
     QString caption;   // which parts the scale is for
     QStringList parts; // one line a part
+    QStringList notes; // under the dial: the edges it does not reach, a trim that cannot be made
     SchematicValues values;
 };
 

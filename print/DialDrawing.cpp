@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +75,25 @@ private:
     std::vector<QRectF> boxes;
 };
 
+// An edge of the band the dial does not reach: a red arrow from the scale's end, pointing off
+// the scale along it.
+void PaintBeyond(QPainter &painter, QPointF end, QPointF away, double length)
+{
+    const double norm = std::hypot(away.x(), away.y());
+    if (!(norm > 0))
+        return;
+    away /= norm;
+    const QPointF tip = end + length * away;
+    const QPointF side(-away.y(), away.x());
+    const QPointF back = tip - 0.4 * length * away;
+    painter.save();
+    painter.setPen(Pen(EdgeLine, EdgeColour));
+    painter.drawLine(end, back);
+    painter.setBrush(EdgeColour);
+    painter.drawPolygon(QPolygonF({tip, back + 0.25 * length * side, back - 0.25 * length * side}));
+    painter.restore();
+}
+
 // ---- Round: angles in degrees clockwise from twelve o'clock, the travel symmetric about it.
 
 struct RoundDial {
@@ -140,6 +160,13 @@ void PaintRoundScale(QPainter &painter, const DialContent &content, const RoundD
         if (edge)
             painter.drawLine(dial.At(*edge, dial.radius + dial.f.tickShort),
                              dial.At(*edge, dial.radius - dial.f.tickLong));
+    constexpr double Along = 1e-3; // of the rotation: the scale's direction at its end
+    if (content.lowBeyond)
+        PaintBeyond(painter, dial.At(0, dial.radius), dial.At(0, dial.radius) - dial.At(Along, dial.radius),
+                    dial.f.tickLong);
+    if (content.highBeyond)
+        PaintBeyond(painter, dial.At(1, dial.radius), dial.At(1, dial.radius) - dial.At(1 - Along, dial.radius),
+                    dial.f.tickLong);
 }
 
 // The logging scale inside the frequencies: uniform in rotation, for noting down settings.
@@ -231,6 +258,10 @@ void PaintLinear(QPainter &painter, const DialContent &content, const calc::Dial
     for (const std::optional<double> &edge : {content.lowerEdge, content.upperEdge})
         if (edge)
             painter.drawLine(QPointF(x(*edge), line + f.tickShort), QPointF(x(*edge), line - f.tickLong));
+    if (content.lowBeyond)
+        PaintBeyond(painter, QPointF(x(0), line), QPointF(-1, 0), f.tickLong);
+    if (content.highBeyond)
+        PaintBeyond(painter, QPointF(x(1), line), QPointF(1, 0), f.tickLong);
 
     const double log = line + f.tickShort + f.gap;
     painter.setPen(Pen(TickLine));

@@ -1,5 +1,7 @@
 #include "print/DialPage.h"
 
+#include "calc/report/Wording.h"
+
 #include "print/DialContent.h"
 #include "print/DialDrawing.h"
 #include "print/PageLayout.h"
@@ -39,8 +41,8 @@ void PaintRuler(QPainter &painter)
     constexpr double Below = 9; // the line, under its caption
     const double left = (page::Width - page::RulerLength) / 2;
     const double line = page::RulerTop + Below;
-    DrawText(painter, QPointF(page::Width / 2, page::RulerTop), QStringLiteral("100 мм — проверьте масштаб печати"),
-             CaptionText, Qt::AlignHCenter | Qt::AlignTop);
+    DrawText(painter, QPointF(page::Width / 2, page::RulerTop), QString::fromUtf8(calc::words::PageRuler), CaptionText,
+             Qt::AlignHCenter | Qt::AlignTop);
     painter.save();
     painter.setPen(QPen(Qt::black, RulerLine, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(left, line), QPointF(left + page::RulerLength, line));
@@ -54,7 +56,8 @@ void PaintRuler(QPainter &painter)
 void PaintParts(QPainter &painter, const DialContent &content)
 {
     double y = page::PartsTop;
-    DrawText(painter, QPointF(page::Margin, y), QStringLiteral("Детали"), HeadingText, Qt::AlignLeft | Qt::AlignTop);
+    DrawText(painter, QPointF(page::Margin, y), QString::fromUtf8(calc::words::PageParts), HeadingText,
+             Qt::AlignLeft | Qt::AlignTop);
     y += HeadingText.height * 1.2 + ItemGap;
     for (const QString &item : content.parts)
         y += DrawWrapped(painter, QPointF(page::Margin, y), page::PartsWidth, item, ItemText) + ItemGap;
@@ -89,6 +92,10 @@ void PaintDialPage(QPainter &painter, const calc::PartsAnalysis &analysis, const
     const double captionTop = page::DialTop + DialExtent(options).height() + page::CaptionGap;
     DrawText(painter, QPointF(page::Width / 2, captionTop), content.caption, CaptionText,
              Qt::AlignHCenter | Qt::AlignTop);
+    double noteTop = captionTop;
+    for (const QString &note : content.notes)
+        DrawText(painter, QPointF(page::Width / 2, noteTop += page::NoteStep), note, CaptionText,
+                 Qt::AlignHCenter | Qt::AlignTop);
     PaintRuler(painter);
     PaintParts(painter, content);
     PaintSchematicWithValues(painter, content.values);

@@ -9,7 +9,8 @@ inline constexpr double Margin = 12;
 inline constexpr double TitleTop = Margin;
 inline constexpr double DialTop = 32;
 inline constexpr double CaptionGap = 5;   // from the dial to its caption
-inline constexpr double CaptionRoom = 10; // the caption and the space under it
+inline constexpr double CaptionRoom = 24; // the caption, up to three notes under it, and the space under them
+inline constexpr double NoteStep = 4.5;   // from a line of the caption to the next
 // The calibration ruler, the parts list and the schematic keep to the bottom of the page.
 inline constexpr double RulerTop = 196;
 inline constexpr double RulerLength = 100;

@@ -1,5 +1,7 @@
 #include "print/PageText.h"
 
+#include "print/FontFamily.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
@@ -20,7 +22,7 @@ constexpr double Far = 1e6; // units: room for any text on either side of its an
 
 QFont MadeFont(int pixels, bool bold)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(QString::fromUtf8(FontFamily));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);

@@ -1,6 +1,7 @@
 #include "calc/dial/DialMarks.h"
 
-#include "calc/parts/PartsAnalysis.h"
+#include "calc/tank/TankResonance.h"
+#include "calc/tank/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +15,8 @@ using Real = long double;
 
 constexpr int FewestLabels = 5;
 constexpr double StepFactors[] = {5, 2, 1}; // largest first
-// A mark this close to an end, relatively, is at that end: the ends carry rounding.
-constexpr double EndSlack = 1e-9;
 // A narrower band has no steps: the slack above would reach past a tick.
 constexpr double NarrowestBand = 1e-6; // of its upper edge
-constexpr Real PicoMicro = 1e12L;      // 1 / (K · L · f²) in pF for L in µH and f in kHz
 
 // factor × 10^exponent, so that its multiples are formed as exactly as decimals can be.
 struct Step {
@@ -148,30 +146,33 @@ std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curv
     return marks;
 }
 
-namespace {
-
-std::optional<DialScaleMarks> ScaleOf(const PartsAnalysis &analysis, double C1, double C2)
+std::vector<MissedEdge> MissedEdges(const DialScaleMarks &scale, const TuningInputs &inputs)
 {
-    const auto band = BandOfPair(analysis.inputs, analysis.capacitor, C1, C2);
-    if (!band)
-        return std::nullopt;
-    DialScaleMarks scale{*band, MarksOf(analysis.inputs, analysis.capacitor, C1, C2), std::nullopt, std::nullopt};
-    if (scale.marks.empty())
-        return std::nullopt;
-    scale.lowerEdge = RotationWithin(analysis.inputs, analysis.capacitor, C1, C2, *band, analysis.inputs.FreqMin);
-    scale.upperEdge = RotationWithin(analysis.inputs, analysis.capacitor, C1, C2, *band, analysis.inputs.FreqMax);
-    return scale;
+    std::vector<MissedEdge> missed;
+    const auto edge = [&](const std::optional<double> &rotation, double kHz, bool upper) {
+        if (rotation)
+            return;
+        if (kHz < scale.band.FreqMin)
+            missed.push_back({upper, false, kHz, scale.band.FreqMin});
+        else if (kHz > scale.band.FreqMax)
+            missed.push_back({upper, true, kHz, scale.band.FreqMax});
+    };
+    edge(scale.lowerEdge, inputs.FreqMin, false);
+    edge(scale.upperEdge, inputs.FreqMax, true);
+    return missed;
 }
 
-} // namespace
-
-DialFace DialFaceOf(const PartsAnalysis &analysis)
+std::optional<DialScaleMarks> ScaleMarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2)
 {
-    DialFace face;
-    face.ideal = ScaleOf(analysis, analysis.ideal.C1, analysis.ideal.C2);
-    if (const auto &pair = ChosenPair(analysis))
-        face.standard = ScaleOf(analysis, pair->C1, pair->C2);
-    return face;
+    const auto band = BandOfPair(inputs, curve, C1, C2);
+    if (!band)
+        return std::nullopt;
+    DialScaleMarks scale{*band, MarksOf(inputs, curve, C1, C2), std::nullopt, std::nullopt};
+    if (scale.marks.empty())
+        return std::nullopt;
+    scale.lowerEdge = RotationWithin(inputs, curve, C1, C2, *band, inputs.FreqMin);
+    scale.upperEdge = RotationWithin(inputs, curve, C1, C2, *band, inputs.FreqMax);
+    return scale;
 }
 
 } // namespace calc

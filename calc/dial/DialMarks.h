@@ -11,7 +11,9 @@
 // dial. Rotations from 0 (C3 = CMax, the low edge) to 1 (C3 = CMin).
 namespace calc {
 
-struct PartsAnalysis;
+// A mark this close to an end of the dial, relative to its frequency, is at that end: the
+// ends carry rounding.
+inline constexpr double EndSlack = 1e-9;
 
 // kHz. `label` is the largest 1, 2 or 5 × 10ⁿ that gives at least 5 labelled marks within the
 // band; `tick` is a fifth of it (1 and 5) or a quarter (2). None for a band that is not a
@@ -29,14 +31,14 @@ struct DialMark {
 };
 
 // The rotation at which the pair tunes to kHz: the tank formula solved for C3, then the plate
-// law's inverse. None where the dial never gets there; a frequency within a relative 1e-9 of
+// law's inverse. None where the dial never gets there; a frequency within EndSlack of
 // an end of the dial is at that end.
 std::optional<double> RotationAt(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double kHz);
 // The tank's resonance at a rotation. Throws Failure where there is none (as TankFrequency).
 double DialFrequency(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double rotation);
 
-// Every multiple of the tick step within the band the pair gives, rising (ends within a
-// relative 1e-9 included). Empty where the pair has no band or the band no steps.
+// Every multiple of the tick step within the band the pair gives, rising (ends within
+// EndSlack included). Empty where the pair has no band or the band no steps.
 std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2);
 
 // One pair's scale: its ends, its marks, and where the entered band's edges fall (none where
@@ -48,13 +50,25 @@ struct DialScaleMarks {
     std::optional<double> upperEdge; // of FreqMax
 };
 
-// The window's two scales, drawn with the analysis' capacitor: the ideal pair's and the chosen
-// standard pair's. A pair that is no real part (C1 ≤ 0 or C2 < 0), absent, or without marks has
-// no scale. Throws nothing for an analysis that AnalyseParts made.
+// An entered edge of the band a scale does not reach, the side of the scale it lies beyond,
+// and the scale's end on that side, kHz.
+struct MissedEdge {
+    bool upper = false;      // FreqMax, else FreqMin
+    bool beyondHigh = false; // above the scale's end, else below its start
+    double kHz = 0;
+    double scaleEnd = 0;
+};
+// The lower edge first.
+std::vector<MissedEdge> MissedEdges(const DialScaleMarks &scale, const TuningInputs &inputs);
+
+// The pair's scale on the capacitor: none where the pair has no band or the band no marks.
+std::optional<DialScaleMarks> ScaleMarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2);
+
+// The window's two scales: the ideal pair's and the chosen standard pair's. A pair that is no
+// real part (C1 ≤ 0 or C2 < 0), absent, or without marks has no scale.
 struct DialFace {
     std::optional<DialScaleMarks> ideal;
     std::optional<DialScaleMarks> standard;
 };
-DialFace DialFaceOf(const PartsAnalysis &analysis);
 
 } // namespace calc

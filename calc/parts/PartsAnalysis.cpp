@@ -1,6 +1,9 @@
 #include "calc/parts/PartsAnalysis.h"
 
 #include "calc/Failure.h"
+#include "calc/tank/FiniteInputs.h"
+#include "calc/tank/TankResonance.h"
+#include "calc/tank/Units.h"
 
 #include <algorithm>
 #include <array>
@@ -12,51 +15,12 @@
 namespace calc {
 namespace {
 
-// Extended precision throughout: products of a few doubles neither overflow nor underflow
-// in it, so the only faults are the circuit's own.
 using Real = long double;
 
-constexpr Real KiloHertz = 1000;
-constexpr Real PicoFarad = 1e-12L;
-constexpr Real MicroHenry = 1e-6L;
-constexpr Real PicoMicro = 1e12L; // 1 / (K · L · f²) in pF for L in µH and f in kHz
 constexpr Real Percent = 100;
 constexpr int DialStep = 10;         // percent of the rotation
 constexpr double CoverC2Margin = 10; // pF: a C2 candidate may reach 2·C2 + this
 constexpr int FullRotation = 100;    // percent
-
-// A resonance in kHz, or the fault the calculation stops at (as the solver's would).
-struct Resonance {
-    Real kHz = 0;
-    const char *fault = nullptr;
-};
-
-Resonance Resonate(const TuningInputs &in, Real C1, Real C2, Real C3)
-{
-    const Real branch = C2 + C3;
-    const Real sum = C1 + branch;
-    const Real product = C1 * branch;
-    if (sum == 0)
-        return {0, product == 0 ? message::InvalidOperation : message::DivisionByZero};
-    const Real tank = in.C4 + product / sum;
-    const Real lc = K * (in.L1 * MicroHenry) * (tank * PicoFarad);
-    if (lc == 0)
-        return {0, message::DivisionByZero};
-    if (!(lc > 0)) // no real resonance: the root of a negative number
-        return {0, message::InvalidOperation};
-    const Real f = 1 / std::sqrt(lc) / KiloHertz;
-    if (f > std::numeric_limits<double>::max())
-        return {0, message::Overflow};
-    return {f, nullptr};
-}
-
-double Frequency(const TuningInputs &in, Real C1, Real C2, Real C3)
-{
-    const Resonance r = Resonate(in, C1, C2, C3);
-    if (r.fault)
-        throw Failure(r.fault);
-    return static_cast<double>(r.kHz);
-}
 
 // The series values next to an ideal one, lower first; the same twice when it is one.
 // Nothing where a neighbour is missing; a missing lower one becomes 0 when that is allowed.
@@ -85,24 +49,6 @@ std::vector<double> Distinct(std::pair<double, double> neighbours)
 
 } // namespace
 
-double TankFrequency(const TuningInputs &inputs, double C1, double C2, double C3)
-{
-    return Frequency(inputs, C1, C2, C3);
-}
-
-std::optional<double> TankResonance(const TuningInputs &inputs, double C1, double C2, double C3)
-{
-    const Resonance r = Resonate(inputs, C1, C2, C3);
-    if (r.fault)
-        return std::nullopt;
-    return static_cast<double>(r.kHz);
-}
-
-Band BandOf(const TuningInputs &inputs, double C1, double C2)
-{
-    return {Frequency(inputs, C1, C2, inputs.CMax), Frequency(inputs, C1, C2, inputs.CMin)};
-}
-
 // With α = 10¹² / (K · FreqMin²) and β the same for FreqMax (pF · µH), the series branch must
 // present Xl = α / L − C4 at CMax and Xs = β / L − C4 at CMin. For C1 > 0 and C2 ≥ 0 it is
 // C1 in series with C2 + C3, so 0 < Xs < Xl; C1 stays finite while Xl − Xs < CMax − CMin,
@@ -114,9 +60,8 @@ std::optional<Interval> AllowedL1(const TuningInputs &in)
     // Negative capacitances describe no circuit.
     if (!(in.CMin >= 0 && in.CMax >= 0 && in.C4 >= 0))
         return std::nullopt;
-    for (const double value : {in.FreqMin, in.FreqMax, in.CMin, in.CMax, in.C4})
-        if (!std::isfinite(value))
-            return std::nullopt;
+    if (!CircuitIsFinite(in))
+        return std::nullopt;
     if (in.FreqMin == 0 || in.FreqMax == 0)
         return std::nullopt;
 
@@ -276,7 +221,23 @@ std::optional<L1Room> RoomOf(double L1, const std::optional<Interval> &allowed)
     return L1Room{L1 / allowed->Min, allowed->Max / L1};
 }
 
-PartsAnalysis Analysed(PartsAnalysis analysis, const PartsRequest &request, const MathErrorReporter &report)
+// The trimmed tank where it is asked for and there is a plan; else the pair as bought, else the
+// calculated one.
+std::optional<DialTank> TankOfTheDial(const PartsAnalysis &analysis, DialFor dialFor)
+{
+    const bool trimmed = dialFor == DialFor::Trimmed;
+    if (const auto &chosen = ChosenPair(analysis)) {
+        if (trimmed && analysis.trim)
+            return DialTank{DialTank::Kind::Trimmed, analysis.trim->C1, analysis.trim->C2, analysis.trim->L1, false};
+        return DialTank{DialTank::Kind::Standard, chosen->C1, chosen->C2, analysis.inputs.L1, trimmed};
+    }
+    const TuningResult &ideal = analysis.ideal;
+    if (ideal.C1 > 0 && ideal.C2 >= 0)
+        return DialTank{DialTank::Kind::Ideal, ideal.C1, ideal.C2, analysis.inputs.L1, false};
+    return std::nullopt;
+}
+
+PartsAnalysis Analysed(PartsAnalysis analysis, const Design &request, const MathErrorReporter &report)
 {
     const TuningInputs &inputs = analysis.inputs;
     analysis.ideal = SolveTuningUnit(inputs, report);
@@ -306,52 +267,41 @@ PartsAnalysis Analysed(PartsAnalysis analysis, const PartsRequest &request, cons
             row.standard = DialOrNaN(inputs, analysis.capacitor, chosen->C1, chosen->C2, turned);
         analysis.dial.push_back(row);
     }
-    if (chosen) {
+    if (chosen)
         analysis.trim = PlanTrim(inputs, chosen->C1, request.series, tolerance);
-        analysis.marks = MarksOf(inputs, analysis.capacitor, chosen->C1, chosen->C2);
-    } else if (physical) {
-        analysis.marks = MarksOf(inputs, analysis.capacitor, ideal.C1, ideal.C2);
+    analysis.dialTank = TankOfTheDial(analysis, request.dialFor);
+    if (const auto &tank = analysis.dialTank) {
+        TuningInputs coil = inputs;
+        coil.L1 = tank->L1;
+        analysis.dialScale = ScaleMarksOf(coil, analysis.capacitor, tank->C1, tank->C2);
+        analysis.marks = MarksOf(coil, analysis.capacitor, tank->C1, tank->C2);
     }
+    analysis.bandWidth = inputs.FreqMax - inputs.FreqMin;
+    analysis.face.ideal = ScaleMarksOf(inputs, analysis.capacitor, ideal.C1, ideal.C2);
+    if (chosen)
+        analysis.face.standard = analysis.dialScale;
     return analysis;
 }
 
 } // namespace
-
-// Out of line: inlined, GCC takes the moved optional for uninitialized.
-PartsRequest::PartsRequest(Series series, std::optional<double> tolerancePercent, std::optional<PlateCurve> capacitor,
-                           Fit fit)
-    : series(series), tolerancePercent(tolerancePercent), capacitor(std::move(capacitor)), fit(fit)
-{}
 
 const std::optional<StandardPair> &ChosenPair(const PartsAnalysis &analysis)
 {
     return analysis.fit == Fit::Cover ? analysis.cover : analysis.standard;
 }
 
-PartsAnalysis AnalyseParts(const TuningInputs &inputs, const PartsRequest &request, const MathErrorReporter &report)
+PartsAnalysis AnalyseParts(const Design &design, const MathErrorReporter &report)
 {
     PartsAnalysis analysis;
-    analysis.inputs = inputs;
-    analysis.series = request.series;
-    analysis.fit = request.fit;
-    analysis.capacitor = request.capacitor.value_or(CurveOf(PlateLaw::Slc, inputs.CMin, inputs.CMax));
+    analysis.inputs = design.inputs;
+    analysis.series = design.series;
+    analysis.fit = design.fit;
+    analysis.dialOptions = design.dial;
+    analysis.capacitor = design.capacitor.value_or(CurveOf(PlateLaw::Slc, design.inputs.CMin, design.inputs.CMax));
     // A measured capacitor brings its own ends: the design is for them.
     analysis.inputs.CMin = analysis.capacitor.CMin;
     analysis.inputs.CMax = analysis.capacitor.CMax;
-    return Analysed(std::move(analysis), request, report);
-}
-
-std::string L1PlaceText(const PartsAnalysis &analysis, const std::function<std::string(double)> &ratio)
-{
-    if (!analysis.allowedL1)
-        return {};
-    if (const auto &room = analysis.l1Room) {
-        const std::string shrink = "L1 можно уменьшить в " + ratio(room->shrink) + " раза";
-        if (std::isinf(room->grow))
-            return shrink + " или увеличить без предела";
-        return shrink + " или увеличить в " + ratio(room->grow) + " раза";
-    }
-    return analysis.inputs.L1 > analysis.allowedL1->Max ? "L1 выше верхней границы" : "L1 ниже нижней границы";
+    return Analysed(std::move(analysis), design, report);
 }
 
 } // namespace calc

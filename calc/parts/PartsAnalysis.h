@@ -1,32 +1,22 @@
 #pragma once
 
+#include "calc/design/Design.h"
 #include "calc/dial/DialMarks.h"
 #include "calc/Interval.h"
 #include "calc/tank/PlateLaw.h"
 #include "calc/parts/Series.h"
 #include "calc/parts/TrimPlan.h"
+#include "calc/tank/TankResonance.h"
 #include "calc/tank/TuningSolver.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 // From the ideal C1 and C2 to parts a builder can buy. Units as everywhere: kHz, pF, µH.
-// The tank: L1 in parallel with C4 and with C1 in series with (C2 ∥ C3), C3 the variable
-// capacitor. Failures as the solver's: calc::Failure with the arithmetic messages.
+// The tank as calc/tank/TankResonance.h has it. Failures as the solver's: calc::Failure with
+// the arithmetic messages.
 namespace calc {
-
-// The tank's resonance, kHz, with the variable capacitor at C3. Throws Failure where there is
-// none: division by zero for a tank of no capacitance or inductance, invalid operation for
-// a negative one, overflow beyond the double range.
-double TankFrequency(const TuningInputs &inputs, double C1, double C2, double C3);
-
-// The same, or none where the tank has no resonance there.
-std::optional<double> TankResonance(const TuningInputs &inputs, double C1, double C2, double C3);
-
-// The band the variable capacitor sweeps with these C1 and C2 (inputs' band is not read).
-Band BandOf(const TuningInputs &inputs, double C1, double C2);
 
 // The L1 values for which the calculation succeeds with 0 < C1 < ∞ and C2 ≥ 0, for the
 // inputs' band, variable capacitor and C4 (inputs.L1 is not read); none when no L1 works.
@@ -52,9 +42,6 @@ std::optional<StandardPair> NearestStandardPair(const TuningInputs &inputs, cons
 // no candidate covers the band or the ideal pair is no real part (C1 ≤ 0 or C2 < 0).
 std::optional<StandardPair> CoveringPair(const TuningInputs &inputs, const TuningResult &ideal, Series series);
 
-// Which standard pair the dial, the marks and the trim are for.
-enum class Fit { Nearest, Cover };
-
 // FreqMin's and FreqMax's ranges over C1·(1 ± t) and C2·(1 ± t), t in percent.
 struct ToleranceSpread {
     double tolerance = 0; // percent
@@ -72,18 +59,6 @@ struct DialRow {
     std::optional<double> standard; // kHz, with the chosen standard pair, where there is one
 };
 
-// What to analyse beside the inputs. A constructor rather than an aggregate, so that
-// {series, tolerance} leaves the rest at their defaults without a warning.
-struct PartsRequest {
-    PartsRequest(Series series = DefaultSeries, std::optional<double> tolerancePercent = std::nullopt,
-                 std::optional<PlateCurve> capacitor = std::nullopt, Fit fit = Fit::Nearest);
-
-    Series series = DefaultSeries;
-    std::optional<double> tolerancePercent; // default: the series' customary one
-    std::optional<PlateCurve> capacitor;    // default: slc between the inputs' CMin and CMax
-    Fit fit = Fit::Nearest;                 // which pair the dial, the marks and the trim use
-};
-
 // How far the entered L1 may move and stay allowed: divided by up to `shrink`, or multiplied by
 // up to `grow` (+∞ where nothing bounds L1 from above).
 struct L1Room {
@@ -91,7 +66,20 @@ struct L1Room {
     double grow = 0;   // allowed.Max / L1
 };
 
-// Everything the command line and the window show for one design.
+// The tank the dial is drawn for: C1, C2 and L1 in it, and what they are.
+struct DialTank {
+    enum class Kind {
+        Trimmed,  // the chosen pair's C1, C2 and L1 as the trim plan sets them
+        Standard, // the chosen pair as bought, the entered L1
+        Ideal,    // no standard pair: the calculated C1 and C2, the entered L1
+    };
+    Kind kind = Kind::Standard;
+    double C1 = 0, C2 = 0, L1 = 0;
+    bool trimAsked = false; // trimmed was asked for, but there is no trim plan
+};
+
+// Everything the report, the JSON, the window and the printed page show for one design,
+// worked out once.
 struct PartsAnalysis {
     TuningInputs inputs;
     TuningResult ideal;
@@ -102,11 +90,16 @@ struct PartsAnalysis {
     Series series = DefaultSeries;         // the series asked for, with or without a pair
     PlateCurve capacitor;
     Fit fit = Fit::Nearest;
-    std::optional<StandardPair> cover; // computed whatever the fit
-    std::optional<TrimPlan> trim;      // for the chosen pair's C1
-    std::vector<DialMark> marks;       // for the dial's parts: the chosen pair, else the ideal one
-    bool C2Negative = false;           // completed with C1 ≥ 0 and C2 < 0
-    std::optional<L1Room> l1Room;      // where inputs.L1 lies inside allowedL1
+    std::optional<StandardPair> cover;       // computed whatever the fit
+    std::optional<TrimPlan> trim;            // for the chosen pair's C1
+    std::optional<DialTank> dialTank;        // none where no pair is a real part
+    std::optional<DialScaleMarks> dialScale; // the dial tank's: its band, marks and the entered edges
+    std::vector<DialMark> marks;             // the dial tank's; empty where it has no scale
+    bool C2Negative = false;                 // completed with C1 ≥ 0 and C2 < 0
+    std::optional<L1Room> l1Room;            // where inputs.L1 lies inside allowedL1
+    double bandWidth = 0;                    // kHz, FreqMax − FreqMin as entered
+    DialFace face;                           // the window's dial: the ideal pair's scale and the dial tank's
+    DialOptions dialOptions;                 // the printed dial's, as the design asks
 };
 
 // The chosen standard pair: the nearest or the covering one, as the analysis' fit says.
@@ -117,12 +110,6 @@ const std::optional<StandardPair> &ChosenPair(const PartsAnalysis &analysis);
 // `report` and no more, and what CurveOf throws for the default capacitor (never: slc); past
 // the solver nothing fails. A standard pair whose tolerance corners leave the tank without
 // resonance is not offered.
-PartsAnalysis AnalyseParts(const TuningInputs &inputs, const PartsRequest &request = {},
-                           const MathErrorReporter &report = {});
-
-// Where the entered L1 lies against the allowed interval, as the window and the report write
-// it: «L1 можно уменьшить в 2,29 раза или увеличить в 3,24 раза» inside it, else that it lies
-// below or above it; empty where there is no interval. `ratio` writes a number.
-std::string L1PlaceText(const PartsAnalysis &analysis, const std::function<std::string(double)> &ratio);
+PartsAnalysis AnalyseParts(const Design &design, const MathErrorReporter &report = {});
 
 } // namespace calc

@@ -1,5 +1,8 @@
 #include "calc/parts/TrimPlan.h"
 
+#include "calc/tank/FiniteInputs.h"
+#include "calc/tank/Units.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -9,7 +12,6 @@ namespace {
 
 using Real = long double;
 
-constexpr Real PicoMicro = 1e12L; // 1 / (K · L · f²) in pF for L in µH and f in kHz
 constexpr Real Percent = 100;
 constexpr int Halvings = 200;   // far past long double's precision from any bracket below
 constexpr int Doublings = 2000; // up to long double's range
@@ -65,9 +67,8 @@ Interval Between(Real a, Real b) { return {static_cast<double>(std::min(a, b)), 
 
 std::optional<TrimPlan> PlanTrim(const TuningInputs &in, double C1, Series series, double tolerancePercent)
 {
-    for (const double value : {in.FreqMin, in.FreqMax, in.CMin, in.CMax, in.C4, C1, tolerancePercent})
-        if (!std::isfinite(value))
-            return std::nullopt;
+    if (!CircuitIsFinite(in) || !std::isfinite(C1) || !std::isfinite(tolerancePercent))
+        return std::nullopt;
     if (!(in.FreqMin > 0 && in.FreqMin < in.FreqMax && in.CMin >= 0 && in.CMin < in.CMax && in.C4 >= 0 && C1 > 0
           && tolerancePercent >= 0))
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "calc/report/PartsReport.h"
 
 #include "calc/Messages.h"
+#include "calc/report/Wording.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,6 +12,8 @@
 
 namespace calc {
 namespace {
+
+using words::Filled;
 
 // Larger numbers in exponent form: no number is then longer than 11 columns, which the
 // columns below leave room for (a spread is two numbers and " … ").
@@ -99,19 +102,8 @@ void Line(std::string &out, const std::string &text) { out.append(text).append("
 // A sentence on lines of at most ReportWidth columns, broken between words.
 void Wrapped(std::string &out, const std::string &sentence)
 {
-    std::string line;
-    for (std::size_t at = 0; at < sentence.size();) {
-        const std::size_t end = std::min(sentence.find(' ', at), sentence.size());
-        const std::string word = sentence.substr(at, end - at);
-        if (!line.empty() && Columns(line) + 1 + Columns(word) > ReportWidth) {
-            Line(out, line);
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-        at = end + 1;
-    }
-    if (!line.empty())
-        Line(out, line);
+    if (!sentence.empty())
+        Line(out, words::Wrapped(sentence, ReportWidth));
 }
 
 // One report's numbers, all with the same decimal mark.
@@ -126,8 +118,9 @@ public:
     }
     std::string Pair(double C1, double C2) const
     {
-        return "C1 " + (*this)(C1, Quantity::Entered) + " пФ, C2 "
-               + (C2 == 0 ? std::string("не нужен") : (*this)(C2, Quantity::Entered) + " пФ");
+        return Filled(words::Pair, {(*this)(C1, Quantity::Entered),
+                                    C2 == 0 ? std::string(words::NoC2)
+                                            : Filled(words::Picofarads, {(*this)(C2, Quantity::Entered)})});
     }
 
     const char separator;
@@ -136,22 +129,22 @@ public:
 // "прямоемкостный" → "прямоемкостного": the heading speaks of the capacitor.
 std::string OfTheCapacitor(const PlateCurve &curve)
 {
-    if (!curve.law)
-        return std::string("конденсатора ") + CurveName(curve);
-    std::string name = CurveName(curve);
-    for (const std::string_view ending : {std::string_view("ый"), std::string_view("ий")})
-        if (name.size() >= ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
-            return name.substr(0, name.size() - ending.size()) + "ого конденсатора";
-    return "конденсатора " + name;
+    const std::string name = CurveName(curve);
+    if (curve.law)
+        for (const std::string_view ending : {std::string_view("ый"), std::string_view("ий")})
+            if (name.size() >= ending.size() && name.compare(name.size() - ending.size(), ending.size(), ending) == 0)
+                return name.substr(0, name.size() - ending.size()) + words::OfCapacitorEnding;
+    return Filled(words::OfCapacitor, {name});
 }
 
 void Inputs(std::string &out, const PartsAnalysis &analysis, const Writer &number)
 {
     const TuningInputs &in = analysis.inputs;
-    Line(out, "Диапазон: " + number.Range(in.FreqMin, in.FreqMax, Quantity::Entered) + " кГц");
-    Line(out, "Переменный конденсатор: " + number.Range(in.CMin, in.CMax, Quantity::Entered) + " пФ");
-    Line(out, std::string("Закон пластин: ") + CurveName(analysis.capacitor));
-    Line(out, "L1: " + number(in.L1, Quantity::Entered) + " мкГн, C4: " + number(in.C4, Quantity::Entered) + " пФ");
+    Line(out, Filled(words::Band, {number.Range(in.FreqMin, in.FreqMax, Quantity::Entered)}));
+    Line(out, Filled(words::BandWidth, {number(analysis.bandWidth, Quantity::Frequency)}));
+    Line(out, Filled(words::Capacitor, {number.Range(in.CMin, in.CMax, Quantity::Entered)}));
+    Line(out, Filled(words::Plates, {CurveName(analysis.capacitor)}));
+    Line(out, Filled(words::CoilAndC4, {number(in.L1, Quantity::Entered), number(in.C4, Quantity::Entered)}));
 }
 
 // As the main window shows them: whole picofarads, and the warning.
@@ -161,24 +154,22 @@ void Results(std::string &out, const PartsAnalysis &analysis, const Writer &numb
     const std::string c1 = std::to_string(ideal.C1Shown);
     const std::string c2 = std::to_string(ideal.C2Shown);
     const std::size_t width = std::max(c1.size(), c2.size());
-    Line(out, "Емкость конденсатора C1: " + Right(c1, width) + " пФ  (точнее " + number(ideal.C1, Quantity::Capacitance)
-                  + ")");
-    Line(out, "Емкость конденсатора C2: " + Right(c2, width) + " пФ  (точнее " + number(ideal.C2, Quantity::Capacitance)
-                  + ")");
+    Line(out, Filled(words::IdealC1, {Right(c1, width), number(ideal.C1, Quantity::Capacitance)}));
+    Line(out, Filled(words::IdealC2, {Right(c2, width), number(ideal.C2, Quantity::Capacitance)}));
     Wrapped(out, DesignWarning(analysis, number.separator));
 }
 
 void Allowed(std::string &out, const PartsAnalysis &analysis, const Writer &number)
 {
     const std::optional<Interval> &allowed = analysis.allowedL1;
-    const std::string caption = "Допустимая индуктивность L1: ";
     if (!allowed)
-        Line(out, caption + "нет (ни при какой L1 не выйдет C1 > 0 и C2 ≥ 0)");
+        Line(out, Filled(words::AllowedL1, {words::NoAllowedL1}));
     else if (std::isinf(allowed->Max))
-        Line(out, caption + "от " + number(allowed->Min, Quantity::Inductance) + " мкГн, без верхнего предела");
+        Line(out, Filled(words::AllowedL1, {Filled(words::AllowedFrom, {number(allowed->Min, Quantity::Inductance)})}));
     else
-        Line(out, caption + "от " + number(allowed->Min, Quantity::Inductance) + " до "
-                      + number(allowed->Max, Quantity::Inductance) + " мкГн");
+        Line(out,
+             Filled(words::AllowedL1, {Filled(words::AllowedBetween, {number(allowed->Min, Quantity::Inductance),
+                                                                      number(allowed->Max, Quantity::Inductance)})}));
     const std::string place = L1PlaceSentence(analysis, number.separator);
     if (!place.empty())
         Line(out, place);
@@ -187,35 +178,34 @@ void Allowed(std::string &out, const PartsAnalysis &analysis, const Writer &numb
 void Cover(std::string &out, const PartsAnalysis &analysis, const Writer &number)
 {
     if (!analysis.cover) {
-        Line(out, "  С запасом по краям: нет пары, перекрывающей диапазон");
+        Line(out, Filled(words::Cover, {words::NoCover}));
         return;
     }
     const StandardPair &cover = *analysis.cover;
-    Line(out, "  С запасом по краям: " + number.Pair(cover.C1, cover.C2)
-                  + (analysis.fit == Fit::Cover ? ", по ней шкала" : ""));
-    Line(out, "    диапазон " + number.Range(cover.band.FreqMin, cover.band.FreqMax, Quantity::Frequency) + " кГц");
-    Line(out, "    запас: ниже на " + number(analysis.inputs.FreqMin - cover.band.FreqMin, Quantity::Frequency)
-                  + " кГц, выше на " + number(cover.band.FreqMax - analysis.inputs.FreqMax, Quantity::Frequency)
-                  + " кГц");
+    Line(out, Filled(words::Cover,
+                     {number.Pair(cover.C1, cover.C2) + (analysis.fit == Fit::Cover ? words::DialByCover : "")}));
+    Line(out, Filled(words::CoverBand, {number.Range(cover.band.FreqMin, cover.band.FreqMax, Quantity::Frequency)}));
+    Line(out, Filled(words::CoverMargin,
+                     {Filled(words::Overshoot,
+                             {number(analysis.inputs.FreqMin - cover.band.FreqMin, Quantity::Frequency),
+                              number(cover.band.FreqMax - analysis.inputs.FreqMax, Quantity::Frequency)})}));
 }
 
 void Standard(std::string &out, const PartsAnalysis &analysis, const Writer &number)
 {
     if (!analysis.standard || !analysis.spread) {
-        Line(out, std::string("Стандартные конденсаторы (") + SeriesName(analysis.series)
-                      + "): нет, нужны C1 > 0 и C2 ≥ 0 от 1 пФ до " + number(9.1, Quantity::Entered) + " мкФ");
+        Line(out, Filled(words::NoStandard, {SeriesName(analysis.series), number(9.1, Quantity::Entered)}));
         Cover(out, analysis, number);
         return;
     }
     const StandardPair &pair = *analysis.standard;
     const ToleranceSpread &spread = *analysis.spread;
-    Line(out, std::string("Стандартные конденсаторы, ряд ") + SeriesName(pair.series) + ", допуск ±"
-                  + number(spread.tolerance, Quantity::Entered) + " %:");
+    Line(out, Filled(words::Standard, {SeriesName(pair.series), number(spread.tolerance, Quantity::Entered)}));
     Line(out, "  " + number.Pair(pair.C1, pair.C2));
-    Line(out, Left("", EdgeColumn) + Right("диапазон, кГц", BandColumn) + Right("с допуском, кГц", SpreadColumn));
-    Line(out, Left("  нижняя граница", EdgeColumn) + Right(number(pair.band.FreqMin, Quantity::Frequency), BandColumn)
+    Line(out, Left("", EdgeColumn) + Right(words::BandColumn, BandColumn) + Right(words::SpreadColumn, SpreadColumn));
+    Line(out, Left(words::LowerBound, EdgeColumn) + Right(number(pair.band.FreqMin, Quantity::Frequency), BandColumn)
                   + Right(number.Range(spread.FreqMin.Min, spread.FreqMin.Max, Quantity::Frequency), SpreadColumn));
-    Line(out, Left("  верхняя граница", EdgeColumn) + Right(number(pair.band.FreqMax, Quantity::Frequency), BandColumn)
+    Line(out, Left(words::UpperBound, EdgeColumn) + Right(number(pair.band.FreqMax, Quantity::Frequency), BandColumn)
                   + Right(number.Range(spread.FreqMax.Min, spread.FreqMax.Max, Quantity::Frequency), SpreadColumn));
     Cover(out, analysis, number);
 }
@@ -223,34 +213,37 @@ void Standard(std::string &out, const PartsAnalysis &analysis, const Writer &num
 void Trim(std::string &out, const PartsAnalysis &analysis, const Writer &number)
 {
     if (!analysis.trim) {
-        Line(out, "Подстройка: нет (нужны стандартный C1 и C2 ≥ 0 при нем)");
+        Line(out, words::NoTrim);
         return;
     }
     const TrimPlan &plan = *analysis.trim;
-    Line(out, "Подстройка для C1 " + number(plan.C1, Quantity::Entered) + " пФ ±"
-                  + number(plan.tolerance, Quantity::Entered) + " %:");
-    const auto spread = [&](const std::optional<Interval> &range, Quantity quantity, const char *unit) {
-        return range ? ", с допуском C1 " + number.Range(range->Min, range->Max, quantity) + " " + unit
-                     : std::string(", с допуском C1 не всегда выйдет C2 ≥ 0");
-    };
     Line(out,
-         "  C2 " + number(plan.C2, Quantity::Capacitance) + " пФ" + spread(plan.C2Range, Quantity::Capacitance, "пФ"));
-    Line(out, "  L1 " + number(plan.L1, Quantity::Inductance) + " мкГн"
-                  + spread(plan.L1Range, Quantity::Inductance, "мкГн"));
+         Filled(words::TrimCaption, {number(plan.C1, Quantity::Entered), number(plan.tolerance, Quantity::Entered)}));
+    const auto spread = [&](const std::optional<Interval> &range, Quantity quantity, const char *unit) {
+        return range ? Filled(words::TrimSpread, {number.Range(range->Min, range->Max, quantity), unit})
+                     : std::string(words::TrimSpreadNone);
+    };
+    Line(out, "  "
+                  + Filled(words::TrimC2, {number(plan.C2, Quantity::Capacitance),
+                                           spread(plan.C2Range, Quantity::Capacitance, words::Pf)}));
+    Line(out, "  "
+                  + Filled(words::TrimL1, {number(plan.L1, Quantity::Inductance),
+                                           spread(plan.L1Range, Quantity::Inductance, words::MicroHenries)}));
     if (plan.C2Fixed && plan.trimmer)
-        Line(out, "  C2: "
-                      + (*plan.C2Fixed == 0 ? std::string("постоянный не нужен")
-                                            : "постоянный " + number(*plan.C2Fixed, Quantity::Entered) + " пФ")
-                      + " и подстроечный " + number.Range(plan.trimmer->Min, plan.trimmer->Max, Quantity::Capacitance)
-                      + " пФ");
+        Line(out, "  "
+                      + Filled(words::Trimmer,
+                               {*plan.C2Fixed == 0 ? std::string(words::NoFixed)
+                                                   : Filled(words::Fixed, {number(*plan.C2Fixed, Quantity::Entered)}),
+                                number.Range(plan.trimmer->Min, plan.trimmer->Max, Quantity::Capacitance)}));
 }
 
 void Dial(std::string &out, const PartsAnalysis &analysis, const Writer &number)
 {
     const bool standard = ChosenPair(analysis).has_value();
-    Line(out, "Шкала " + OfTheCapacitor(analysis.capacitor) + ", кГц:");
-    Line(out, Right("поворот", DialColumn) + Right("расчетные", DialColumn)
-                  + (standard ? Right(analysis.fit == Fit::Cover ? "с запасом" : "стандартные", DialColumn + 2)
+    Line(out, Filled(words::DialTable, {OfTheCapacitor(analysis.capacitor)}));
+    Line(out, Right(words::RotationColumn, DialColumn) + Right(words::IdealColumn, DialColumn)
+                  + (standard ? Right(analysis.fit == Fit::Cover ? words::CoverColumn : words::StandardColumn,
+                                      DialColumn + 2)
                               : std::string()));
     for (const DialRow &row : analysis.dial) {
         std::string line = Right(std::to_string(row.rotation) + " %", DialColumn)
@@ -261,79 +254,38 @@ void Dial(std::string &out, const PartsAnalysis &analysis, const Writer &number)
     }
 }
 
+// The dial tank's parts as the marks' heading names them.
+std::string TankText(const DialTank &tank, const Writer &number)
+{
+    switch (tank.kind) {
+    case DialTank::Kind::Trimmed:
+        return Filled(words::TrimmedTank, {number(tank.C1, Quantity::Entered), number(tank.C2, Quantity::Capacitance),
+                                           number(tank.L1, Quantity::Inductance)});
+    case DialTank::Kind::Standard:
+        return number.Pair(tank.C1, tank.C2);
+    default:
+        return Filled(words::IdealPair,
+                      {number(tank.C1, Quantity::Capacitance), number(tank.C2, Quantity::Capacitance)});
+    }
+}
+
 void Marks(std::string &out, const PartsAnalysis &analysis, const Writer &number)
 {
-    const std::optional<StandardPair> &pair = ChosenPair(analysis);
-    const std::string parts = pair ? number.Pair(pair->C1, pair->C2)
-                                   : "C1 " + number(analysis.ideal.C1, Quantity::Capacitance) + " пФ, C2 "
-                                         + number(analysis.ideal.C2, Quantity::Capacitance) + " пФ";
+    const std::optional<DialTank> &tank = analysis.dialTank;
     const bool any =
         std::any_of(analysis.marks.begin(), analysis.marks.end(), [](const DialMark &m) { return m.labelled; });
-    if (!any) {
-        Line(out, "Отметки шкалы: нет");
+    if (!tank || !any) {
+        Line(out, words::NoMarks);
         return;
     }
-    Line(out, "Отметки шкалы для " + parts + ":");
+    Line(out, Filled(words::MarksFor, {TankText(*tank, number)}));
     for (const DialMark &mark : analysis.marks)
         if (mark.labelled)
-            Line(out, "  " + number(mark.kHz, Quantity::Mark) + " кГц — "
-                          + number(Percent * mark.rotation, Quantity::Rotation) + " %");
-}
-
-// A JSON number: the shortest form that reads back as the same double; null for none.
-std::string Json(double value)
-{
-    if (value == 0)
-        return "0"; // never "-0"
-    return std::isfinite(value) ? Shortest(value) : "null";
-}
-std::string Json(const std::optional<double> &value) { return value ? Json(*value) : "null"; }
-std::string Json(bool value) { return value ? "true" : "false"; }
-std::string Json(const Interval &range) { return "[" + Json(range.Min) + ", " + Json(range.Max) + "]"; }
-std::string Json(const std::optional<Interval> &range) { return range ? Json(*range) : "null"; }
-std::string JsonString(const char *text) { return std::string("\"") + text + "\""; }
-
-std::string JsonInputs(const TuningInputs &in)
-{
-    return "{\"FreqMin\": " + Json(in.FreqMin) + ", \"FreqMax\": " + Json(in.FreqMax) + ", \"CMin\": " + Json(in.CMin)
-           + ", \"CMax\": " + Json(in.CMax) + ", \"L1\": " + Json(in.L1) + ", \"C4\": " + Json(in.C4) + "}";
-}
-
-std::string JsonTrim(const std::optional<TrimPlan> &trim)
-{
-    if (!trim)
-        return "null";
-    return "{\"C1\": " + Json(trim->C1) + ", \"tolerance\": " + Json(trim->tolerance) + ", \"C2\": " + Json(trim->C2)
-           + ", \"L1\": " + Json(trim->L1) + ", \"C2Range\": " + Json(trim->C2Range)
-           + ", \"L1Range\": " + Json(trim->L1Range) + ", \"C2Fixed\": " + Json(trim->C2Fixed)
-           + ", \"trimmer\": " + Json(trim->trimmer) + "}";
-}
-
-std::string JsonCover(const std::optional<StandardPair> &cover)
-{
-    if (!cover)
-        return "null";
-    return "{\"C1\": " + Json(cover->C1) + ", \"C2\": " + Json(cover->C2)
-           + ", \"FreqMin\": " + Json(cover->band.FreqMin) + ", \"FreqMax\": " + Json(cover->band.FreqMax) + "}";
-}
-
-std::string JsonMarks(const std::vector<DialMark> &marks, const DialOptions &dial)
-{
-    std::string out = "[";
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        const DialMark &mark = marks[i];
-        out += (i ? ", " : "") + std::string("{\"kHz\": ") + Json(mark.kHz)
-               + ", \"rotation\": " + Json(Percent * mark.rotation) + ", \"labelled\": " + Json(mark.labelled);
-        if (dial.shape == DialShape::Round)
-            out += ", \"angle\": " + Json(MarkAngle(dial, mark.rotation));
-        out += "}";
-    }
-    return out + "]";
+            Line(out, Filled(words::Mark,
+                             {number(mark.kHz, Quantity::Mark), number(Percent * mark.rotation, Quantity::Rotation)}));
 }
 
 } // namespace
-
-const char *FitKey(Fit fit) { return fit == Fit::Cover ? "cover" : "nearest"; }
 
 std::string NumberText(double value, Quantity quantity, char separator)
 {
@@ -351,6 +303,8 @@ std::string NumberText(double value, Quantity quantity, char separator)
         return WithSeparator(Shortest(value), separator);
     case Quantity::Mark:
         return WithSeparator(Chars(value, std::chars_format::general, MarkDigits), separator);
+    case Quantity::Rotation: // 0 … 100: one decimal however small
+        return WithSeparator(Chars(value, std::chars_format::fixed, DecimalsOf(quantity)), separator);
     default:
         return WithSeparator(Rounded(value, DecimalsOf(quantity)), separator);
     }
@@ -370,7 +324,8 @@ std::string DesignWarning(const PartsAnalysis &analysis, char separator)
 
 std::string L1PlaceSentence(const PartsAnalysis &analysis, char separator)
 {
-    return L1PlaceText(analysis, [separator](double ratio) { return NumberText(ratio, Quantity::Factor, separator); });
+    return words::L1PlaceText(analysis,
+                              [separator](double ratio) { return NumberText(ratio, Quantity::Factor, separator); });
 }
 
 std::string PartsReportText(const PartsAnalysis &analysis, char separator)
@@ -390,46 +345,6 @@ std::string PartsReportText(const PartsAnalysis &analysis, char separator)
     Dial(out, analysis, number);
     Line(out, "");
     Marks(out, analysis, number);
-    return out;
-}
-
-std::string PartsReportJson(const PartsAnalysis &analysis, const DialOptions &dial)
-{
-    const TuningResult &ideal = analysis.ideal;
-    std::string out =
-        "{\"inputs\": " + JsonInputs(analysis.inputs) + ", \"C1\": " + Json(ideal.C1) + ", \"C2\": " + Json(ideal.C2)
-        + ", \"C1Shown\": " + std::to_string(ideal.C1Shown) + ", \"C2Shown\": " + std::to_string(ideal.C2Shown)
-        + ", \"C4TooLarge\": " + Json(ideal.C4TooLarge) + ", \"C2Negative\": " + Json(analysis.C2Negative);
-
-    out += ", \"allowedL1\": ";
-    if (analysis.allowedL1)
-        out += "{\"min\": " + Json(analysis.allowedL1->Min) + ", \"max\": " + Json(analysis.allowedL1->Max) + "}";
-    else
-        out += "null";
-
-    out += ", \"standard\": ";
-    if (analysis.standard && analysis.spread) {
-        const StandardPair &pair = *analysis.standard;
-        out += "{\"series\": " + JsonString(SeriesName(pair.series)) + ", \"C1\": " + Json(pair.C1)
-               + ", \"C2\": " + Json(pair.C2) + ", \"FreqMin\": " + Json(pair.band.FreqMin)
-               + ", \"FreqMax\": " + Json(pair.band.FreqMax) + ", \"tolerance\": " + Json(analysis.spread->tolerance)
-               + ", \"FreqMinRange\": " + Json(analysis.spread->FreqMin)
-               + ", \"FreqMaxRange\": " + Json(analysis.spread->FreqMax) + "}";
-    } else {
-        out += "null";
-    }
-    out += ", \"cover\": " + JsonCover(analysis.cover);
-    out += ", \"fit\": " + JsonString(FitKey(analysis.fit));
-    out += ", \"plates\": " + JsonString(CurveKey(analysis.capacitor));
-    out += ", \"trim\": " + JsonTrim(analysis.trim);
-
-    out += ", \"dial\": [";
-    for (std::size_t i = 0; i < analysis.dial.size(); ++i) {
-        const DialRow &row = analysis.dial[i];
-        out += (i ? ", " : "") + std::string("{\"rotation\": ") + std::to_string(row.rotation)
-               + ", \"ideal\": " + Json(row.ideal) + ", \"standard\": " + Json(row.standard) + "}";
-    }
-    out += "], \"marks\": " + JsonMarks(analysis.marks, dial) + "}\n";
     return out;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calc/dial/DialGeometry.h"
 #include "calc/parts/PartsAnalysis.h"
 
 #include <string>
@@ -13,7 +12,7 @@ enum class Quantity {
     Capacitance, // pF, 2 decimals
     Inductance,  // µH, 3 decimals
     Factor,      // a ratio, 2 decimals
-    Rotation,    // percent of the travel, 1 decimal
+    Rotation,    // percent of the travel, 1 decimal, never in exponent form
     Mark,        // kHz of a dial mark: a round number, at most 9 significant digits
     Entered,     // as typed: the shortest text that reads back as the same double
     Length,      // mm of a winding or a wire, 1 decimal
@@ -28,9 +27,6 @@ enum class Quantity {
 // 0 never negative. `separator` is the decimal mark ("," or ".").
 std::string NumberText(double value, Quantity quantity, char separator);
 
-// "nearest", "cover": the fit as the command line and the JSON name it.
-const char *FitKey(Fit fit);
-
 // The sentence a completed design calls for: the C4 warning where C1 < 0, the negative C2's
 // where C1 ≥ 0 and C2 < 0, else empty.
 std::string DesignWarning(const PartsAnalysis &analysis, char separator);
@@ -43,9 +39,5 @@ std::string L1PlaceSentence(const PartsAnalysis &analysis, char separator);
 // The analysis as `tuner-calc` writes it: a short report in Russian (UTF-8), aligned
 // columns within 80 columns, ending in a newline. The window copies the same text.
 std::string PartsReportText(const PartsAnalysis &analysis, char separator = ',');
-
-// The analysis as one JSON object (`tuner-calc --json`), ending in a newline. The marks carry
-// their angle on a round dial of these options.
-std::string PartsReportJson(const PartsAnalysis &analysis, const DialOptions &dial = {});
 
 } // namespace calc

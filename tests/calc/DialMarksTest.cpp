@@ -105,8 +105,8 @@ TEST(DialMarks, NoScaleForPartsOneCannotBuy)
     for (const double C4 : {520.0, 380.0}) { // C1 < 0, then C2 < 0
         TuningInputs in = Example;
         in.C4 = C4;
-        const calc::PartsAnalysis analysis = calc::AnalyseParts(in);
-        const calc::DialFace face = calc::DialFaceOf(analysis);
+        const calc::PartsAnalysis analysis = calc::AnalyseParts({in});
+        const calc::DialFace &face = analysis.face;
         EXPECT_FALSE(face.ideal) << C4;
         EXPECT_FALSE(face.standard) << C4;
         EXPECT_TRUE(analysis.marks.empty()) << C4;
@@ -178,8 +178,10 @@ TEST(DialMarks, RotationUndoesTheDial)
 TEST(DialMarks, FaceDrawnWithTheAnalysisCapacitor)
 {
     const calc::PlateCurve slf = calc::CurveOf(calc::PlateLaw::Slf, Example.CMin, Example.CMax);
-    const calc::PartsAnalysis analysis = calc::AnalyseParts(Example, {calc::Series::E12, std::nullopt, slf});
-    const calc::DialFace face = calc::DialFaceOf(analysis);
+    calc::Design design{Example, calc::Series::E12, std::nullopt, slf};
+    design.dialFor = calc::DialFor::Standard; // the pair as bought: its own band
+    const calc::PartsAnalysis analysis = calc::AnalyseParts(design);
+    const calc::DialFace &face = analysis.face;
     ASSERT_TRUE(face.ideal);
     ASSERT_TRUE(face.standard);
     EXPECT_EQ(face.standard->marks.size(), analysis.marks.size());

@@ -3,6 +3,7 @@
 #include "calc/Failure.h"
 #include "calc/Messages.h"
 #include "calc/parts/PartsAnalysis.h"
+#include "calc/report/Wording.h"
 #include "calc/tank/TuningSolver.h"
 #include "tests/calc/RandomParts.h"
 #include "tests/calc/WorkedExample.h"
@@ -318,7 +319,7 @@ TEST(StandardPair, NearestInEachSeriesWithItsSpread)
         for (const auto &[series, pair] :
              {std::pair{Series::E6, d.e6}, std::pair{Series::E12, d.e12}, std::pair{Series::E24, d.e24}}) {
             SCOPED_TRACE(testing::Message() << calc::SeriesName(series) << " at " << d.inputs.FreqMin);
-            const calc::PartsAnalysis analysis = calc::AnalyseParts(d.inputs, {series});
+            const calc::PartsAnalysis analysis = calc::AnalyseParts({d.inputs, series});
             ASSERT_TRUE(analysis.standard);
             EXPECT_EQ(analysis.standard->series, series);
             EXPECT_EQ(analysis.standard->C1, pair.C1);
@@ -440,10 +441,10 @@ TEST(ToleranceSpread, GivenToleranceAndZeroC2)
     EXPECT_TRUE(Near(noC2.FreqMax.Min, 1073.4620806322309));
     EXPECT_TRUE(Near(noC2.FreqMax.Max, 1073.5587845719463));
 
-    const calc::PartsAnalysis custom = calc::AnalyseParts(Example, {Series::E12, 10});
+    const calc::PartsAnalysis custom = calc::AnalyseParts({Example, Series::E12, 10});
     ASSERT_TRUE(custom.spread);
     EXPECT_EQ(custom.spread->FreqMin.Min, ten.FreqMin.Min);
-    const calc::PartsAnalysis five = calc::AnalyseParts(Example, {Series::E12, 5});
+    const calc::PartsAnalysis five = calc::AnalyseParts({Example, Series::E12, 5});
     ASSERT_TRUE(five.spread);
     EXPECT_EQ(five.spread->tolerance, 5);
     EXPECT_TRUE(Near(five.spread->FreqMin.Min, 491.57827295653415));
@@ -465,7 +466,7 @@ TEST(Dial, ElevenRowsIdealAndStandard)
     const double standard[] = {498.3190458125728,  504.60131300923835, 511.41845260484401, 518.84391054099865,
                                526.96556981323247, 535.88955678032038, 545.74534020240231, 556.69267368354268,
                                568.93122112987725, 582.71417823602721, 598.36800306378375};
-    const calc::PartsAnalysis analysis = calc::AnalyseParts(Example);
+    const calc::PartsAnalysis analysis = calc::AnalyseParts({Example});
     ASSERT_EQ(analysis.dial.size(), 11u);
     for (std::size_t i = 0; i < analysis.dial.size(); ++i) {
         const calc::DialRow &row = analysis.dial[i];
@@ -498,7 +499,7 @@ TEST(Dial, EndsOfTheTravelExact)
 
 TEST(AnalyseParts, WorkedExample)
 {
-    const calc::PartsAnalysis analysis = calc::AnalyseParts(Example);
+    const calc::PartsAnalysis analysis = calc::AnalyseParts({Example});
     EXPECT_TRUE(Near(analysis.ideal.C1, 982.76112332088933));
     EXPECT_TRUE(Near(analysis.ideal.C2, 328.55702315473479));
     EXPECT_EQ(analysis.ideal.C1Shown, 982);
@@ -527,7 +528,7 @@ TEST(AnalyseParts, NoStandardPairForANegativeResult)
     for (const Case &c : cases) {
         TuningInputs in = Example;
         in.C4 = c.C4;
-        const calc::PartsAnalysis analysis = calc::AnalyseParts(in, {Series::E24});
+        const calc::PartsAnalysis analysis = calc::AnalyseParts({in, Series::E24});
         EXPECT_EQ(analysis.ideal.C4TooLarge, c.C4TooLarge);
         EXPECT_FALSE(analysis.standard) << "C4 " << c.C4;
         EXPECT_FALSE(analysis.spread) << "C4 " << c.C4;
@@ -548,7 +549,7 @@ TEST(AnalyseParts, NoStandardPairForANegativeResult)
 TEST(AnalyseParts, NoIdealColumnForPartsNoOneCanBuy)
 {
     const TuningInputs upsideDown{500, 600, 6410, 365, 200, 0};
-    const calc::PartsAnalysis analysis = calc::AnalyseParts(upsideDown);
+    const calc::PartsAnalysis analysis = calc::AnalyseParts({upsideDown});
     EXPECT_TRUE(Near(analysis.ideal.C1, 381.66524710912674));
     EXPECT_TRUE(Near(analysis.ideal.C2, -1912.5655065313959));
     ASSERT_EQ(analysis.dial.size(), 11u);
@@ -567,7 +568,7 @@ TEST(AnalyseParts, PairWhoseCornersLoseResonanceNotOffered)
 {
     TuningInputs in = Example;
     in.C4 = -10;
-    const calc::PartsAnalysis analysis = calc::AnalyseParts(in, {Series::E12, 99});
+    const calc::PartsAnalysis analysis = calc::AnalyseParts({in, Series::E12, 99});
     ASSERT_TRUE(calc::NearestStandardPair(in, analysis.ideal, Series::E12));
     EXPECT_FALSE(analysis.standard);
     EXPECT_FALSE(analysis.spread);
@@ -575,7 +576,7 @@ TEST(AnalyseParts, PairWhoseCornersLoseResonanceNotOffered)
         EXPECT_FALSE(row.standard);
     const calc::StandardPair pair = *calc::NearestStandardPair(in, analysis.ideal, Series::E12);
     EXPECT_EQ(FailureOf([&] { calc::SpreadOf(in, pair.C1, pair.C2, 99); }), calc::message::InvalidOperation);
-    EXPECT_TRUE(calc::AnalyseParts(in, {Series::E12, 10}).standard);
+    EXPECT_TRUE(calc::AnalyseParts({in, Series::E12, 10}).standard);
 }
 
 // The same failure as the solver's, and the square root's report no more often than once.
@@ -601,13 +602,13 @@ TEST_F(AnalysePartsFailures, ThrowsWhatTheSolverThrows)
     };
     for (const Case &c : cases) {
         reported.clear();
-        EXPECT_EQ(FailureOf([&] { calc::AnalyseParts(c.inputs, {}, recording); }), c.message);
+        EXPECT_EQ(FailureOf([&] { calc::AnalyseParts({c.inputs}, recording); }), c.message);
         ASSERT_EQ(reported.size(), c.reports);
         for (const std::string &text : reported)
             EXPECT_EQ(text, calc::message::SqrtDomain);
     }
     reported.clear();
-    calc::AnalyseParts(Example, {Series::E6}, recording);
+    calc::AnalyseParts({Example, Series::E6}, recording);
     EXPECT_TRUE(reported.empty());
 }
 
@@ -659,9 +660,12 @@ TEST(CoveringPair, AgainstTheModel)
 // The fit chooses the pair of the dial, the marks and the trim; the nearest pair stays.
 TEST(AnalyseParts, FitChoosesThePairOfTheDialMarksAndTrim)
 {
-    const calc::PartsAnalysis nearest = calc::AnalyseParts(Example);
-    const calc::PartsAnalysis cover =
-        calc::AnalyseParts(Example, {Series::E12, std::nullopt, std::nullopt, calc::Fit::Cover});
+    // The marks of the pair as bought; those of the trimmed tank are tested with the dial.
+    calc::Design design{Example};
+    design.dialFor = calc::DialFor::Standard;
+    const calc::PartsAnalysis nearest = calc::AnalyseParts(design);
+    design.fit = calc::Fit::Cover;
+    const calc::PartsAnalysis cover = calc::AnalyseParts(design);
     for (const calc::PartsAnalysis *analysis : {&nearest, &cover}) {
         ASSERT_TRUE(analysis->standard);
         EXPECT_EQ(analysis->standard->C1, 1000);
@@ -693,8 +697,8 @@ TEST(AnalyseParts, FitChoosesThePairOfTheDialMarksAndTrim)
     EXPECT_NEAR(trim.trimmer->Min, 43.9, 0.05);
     EXPECT_NEAR(trim.trimmer->Max, 77.2, 0.05);
     // Without a real ideal pair there are no marks for any parts.
-    EXPECT_TRUE(calc::AnalyseParts(WithC4(Example, 380)).marks.empty());
-    EXPECT_FALSE(calc::AnalyseParts(WithC4(Example, 380)).trim);
+    EXPECT_TRUE(calc::AnalyseParts({WithC4(Example, 380)}).marks.empty());
+    EXPECT_FALSE(calc::AnalyseParts({WithC4(Example, 380)}).trim);
 }
 
 TEST(AnalyseParts, WhereTheEnteredL1LiesAndANegativeC2)
@@ -721,8 +725,8 @@ TEST(AnalyseParts, WhereTheEnteredL1LiesAndANegativeC2)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "L1 " << c.inputs.L1 << " C4 " << c.inputs.C4);
-        const calc::PartsAnalysis analysis = calc::AnalyseParts(c.inputs);
-        EXPECT_EQ(calc::L1PlaceText(analysis, twoDecimals), c.place);
+        const calc::PartsAnalysis analysis = calc::AnalyseParts({c.inputs});
+        EXPECT_EQ(calc::words::L1PlaceText(analysis, twoDecimals), c.place);
         EXPECT_EQ(analysis.C2Negative, c.C2Negative);
         ASSERT_EQ(analysis.l1Room.has_value(), c.room);
         if (!c.room)
@@ -745,7 +749,7 @@ TEST(AnalyseParts, SeriesOfferedAndTheDefault)
 {
     const std::vector<Series> all(calc::AllSeries().begin(), calc::AllSeries().end());
     EXPECT_EQ(all, (std::vector<Series>{Series::E6, Series::E12, Series::E24}));
-    EXPECT_EQ(calc::AnalyseParts(Example).series, calc::DefaultSeries);
+    EXPECT_EQ(calc::AnalyseParts({Example}).series, calc::DefaultSeries);
     EXPECT_EQ(calc::DefaultSeries, Series::E12);
 }
 
@@ -753,7 +757,7 @@ TEST(AnalyseParts, SeriesOfferedAndTheDefault)
 TEST(AnalyseParts, AMeasuredCapacitorBringsItsEnds)
 {
     const calc::PlateCurve measured{std::nullopt, {{0, 300}, {0.5, 100}, {1, 20}}, 20, 300};
-    const calc::PartsAnalysis analysis = calc::AnalyseParts(Example, {Series::E12, std::nullopt, measured});
+    const calc::PartsAnalysis analysis = calc::AnalyseParts({Example, Series::E12, std::nullopt, measured});
     const TuningInputs ends{500, 600, 20, 300, 200, 100};
     EXPECT_EQ(analysis.inputs.CMin, 20);
     EXPECT_EQ(analysis.inputs.CMax, 300);

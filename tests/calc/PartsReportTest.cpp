@@ -1,6 +1,7 @@
 // The report as a person reads it at 80 columns, and the JSON as a program reads it.
 #include "calc/Messages.h"
 #include "calc/parts/PartsAnalysis.h"
+#include "calc/report/PartsJson.h"
 #include "calc/report/PartsReport.h"
 #include "tests/calc/WorkedExample.h"
 
@@ -69,9 +70,10 @@ std::size_t IndexOf(const std::vector<std::string> &lines, const std::string &st
     return lines.size();
 }
 
-calc::PartsAnalysis Analysed(const TuningInputs &in, calc::PartsRequest request = {})
+calc::PartsAnalysis Analysed(const TuningInputs &in, calc::Design design = {})
 {
-    return calc::AnalyseParts(in, request);
+    design.inputs = in;
+    return calc::AnalyseParts(design);
 }
 
 TEST(NumberText, EachQuantityItsOwnRounding)
@@ -92,6 +94,8 @@ TEST(NumberText, EachQuantityItsOwnRounding)
         {498.3190458, Quantity::Frequency, '.', "498.32"},
         {2.2857, Quantity::Factor, ',', "2,29"},
         {31.46, Quantity::Rotation, ',', "31,5"},
+        {0.8746, Quantity::Rotation, ',', "0,9"}, // below 1 % as well, never in exponent form
+        {0.04, Quantity::Rotation, '.', "0.0"},
         {0, Quantity::Frequency, ',', "0,00"},
         {-0.0, Quantity::Inductance, '.', "0.000"},
         {-0.0, Quantity::Entered, ',', "0"},
@@ -127,8 +131,11 @@ TEST(PartsReportText, WorkedExample)
              "  C2 331,45 пФ, с допуском C1 313,91 … 347,25 пФ",
              "  L1 198,462 мкГн, с допуском C1 190,339 … 208,057 мкГн",
              "  C2: постоянный 270 пФ и подстроечный 43,91 … 77,25 пФ",
-             "Отметки шкалы для C1 1000 пФ, C2 330 пФ:",
-             "  520 кГц — 31,5 %",
+             // The dial of the trimmed tank (C2 331,45 pF, L1 198,462 µH): 520 kHz at 52,8° of 180°.
+             "Отметки шкалы для C1 1000 пФ, C2 331,45 пФ, L1 198,462 мкГн:",
+             "  500 кГц — 0,0 %",
+             "  520 кГц — 29,3 %",
+             "  600 кГц — 100,0 %",
          })
         EXPECT_TRUE(Has(lines, line)) << line << "\n" << text;
     EXPECT_EQ(text.find(calc::C4TooLargeMessage), std::string::npos);
@@ -172,7 +179,7 @@ TEST(PartsReportText, TheLabelledMarks)
 {
     for (const calc::Fit fit : {calc::Fit::Nearest, calc::Fit::Cover}) {
         const calc::PartsAnalysis analysis =
-            Analysed({3500, 3800, 8, 150, 3, 100}, {calc::DefaultSeries, std::nullopt, std::nullopt, fit});
+            Analysed({3500, 3800, 8, 150, 3, 100}, {{}, calc::DefaultSeries, std::nullopt, std::nullopt, fit});
         const std::vector<std::string> lines = LinesOf(calc::PartsReportText(analysis, '.'));
         std::vector<std::string> expected;
         for (const calc::DialMark &mark : analysis.marks)
@@ -184,6 +191,31 @@ TEST(PartsReportText, TheLabelledMarks)
         ASSERT_LT(heading, lines.size());
         EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(heading) + 1, lines.end()),
                   expected);
+    }
+}
+
+// The band's width, the entered upper edge less the lower, said under the band in the text and
+// given in the JSON; bands of other widths than the worked example's, one with a fraction.
+TEST(PartsReport, BandWidthUnderTheBand)
+{
+    struct Case {
+        TuningInputs inputs;
+        const char *line;
+        const char *json;
+    };
+    const Case cases[] = {
+        {Example, "Ширина диапазона: 100,00 кГц", "\"bandWidthKHz\": 100,"},
+        {{3500, 3800, 12, 365, 10, 100}, "Ширина диапазона: 300,00 кГц", "\"bandWidthKHz\": 300,"},
+        {{1800, 2000, 10, 365, 50, 100}, "Ширина диапазона: 200,00 кГц", "\"bandWidthKHz\": 200,"},
+        {{500.5, 600.25, 10, 365, 200, 100}, "Ширина диапазона: 99,75 кГц", "\"bandWidthKHz\": 99.75,"},
+    };
+    for (const Case &c : cases) {
+        const calc::PartsAnalysis analysis = Analysed(c.inputs);
+        const std::vector<std::string> lines = LinesOf(calc::PartsReportText(analysis, ','));
+        const std::size_t band = IndexOf(lines, "Диапазон: ");
+        ASSERT_LT(band + 1, lines.size());
+        EXPECT_EQ(lines[band + 1], c.line);
+        EXPECT_NE(calc::PartsReportJson(analysis).find(c.json), std::string::npos) << c.json;
     }
 }
 
@@ -205,7 +237,7 @@ TEST(PartsReportText, WarningAndNoStandardPair)
 {
     TuningInputs in = Example;
     in.C4 = 520;
-    const std::vector<std::string> lines = LinesOf(calc::PartsReportText(Analysed(in, {Series::E24})));
+    const std::vector<std::string> lines = LinesOf(calc::PartsReportText(Analysed(in, {{}, Series::E24})));
     const std::size_t c1 = IndexOf(lines, "Емкость конденсатора C1:");
     ASSERT_LT(c1 + 3, lines.size());
     EXPECT_EQ(lines[c1], "Емкость конденсатора C1: -12 пФ  (точнее -12,92)");
@@ -276,20 +308,23 @@ TEST(DesignWarning, OneSentenceForEachCase)
 TEST(PartsReportText, TheCapacitorAndThePairTheDialIsFor)
 {
     struct Case {
-        calc::PartsRequest request;
+        calc::Design request;
         const char *law, *heading, *column;
     };
     const Case cases[] = {
         {{}, "Закон пластин: прямоемкостный", "Шкала прямоемкостного конденсатора, кГц:", "стандартные"},
-        {{calc::DefaultSeries, std::nullopt, calc::CurveOf(calc::PlateLaw::Slw, 10, 365)},
+        {{{}, calc::DefaultSeries, std::nullopt, calc::CurveOf(calc::PlateLaw::Slw, 10, 365)},
          "Закон пластин: прямоволновый",
          "Шкала прямоволнового конденсатора, кГц:",
          "стандартные"},
-        {{calc::DefaultSeries, std::nullopt, calc::CurveOf(calc::PlateLaw::Log, 10, 365), calc::Fit::Cover},
+        {{{}, calc::DefaultSeries, std::nullopt, calc::CurveOf(calc::PlateLaw::Log, 10, 365), calc::Fit::Cover},
          "Закон пластин: логарифмический",
          "Шкала логарифмического конденсатора, кГц:",
          "с запасом"},
-        {{calc::DefaultSeries, std::nullopt, calc::PlateCurve{std::nullopt, {{0, 365}, {0.5, 100}, {1, 10}}, 10, 365}},
+        {{{},
+          calc::DefaultSeries,
+          std::nullopt,
+          calc::PlateCurve{std::nullopt, {{0, 365}, {0.5, 100}, {1, 10}}, 10, 365}},
          "Закон пластин: по измерениям",
          "Шкала конденсатора по измерениям, кГц:",
          "стандартные"},
@@ -331,7 +366,7 @@ TEST(PartsReportText, AllowedL1Forms)
 
 TEST(PartsReportText, ToleranceOfMinusZeroIsZero)
 {
-    const calc::PartsAnalysis analysis = Analysed(Example, {calc::DefaultSeries, -0.0});
+    const calc::PartsAnalysis analysis = Analysed(Example, {{}, calc::DefaultSeries, -0.0});
     EXPECT_TRUE(Has(LinesOf(calc::PartsReportText(analysis)), "Стандартные конденсаторы, ряд E12, допуск ±0 %:"));
     EXPECT_EQ(calc::PartsReportJson(analysis).find("-0,"), std::string::npos);
 }
@@ -389,8 +424,7 @@ TEST(PartsReportText, EveryLineWithinEightyColumns)
     for (const TuningInputs &in : designs) {
         for (const Series series : calc::AllSeries()) {
             for (const calc::Fit fit : {calc::Fit::Nearest, calc::Fit::Cover}) {
-                const calc::PartsRequest request{series, 12.5, calc::CurveOf(calc::PlateLaw::Slw, in.CMin, in.CMax),
-                                                 fit};
+                const calc::Design request{in, series, 12.5, calc::CurveOf(calc::PlateLaw::Slw, in.CMin, in.CMax), fit};
                 const std::vector<std::string> lines = LinesOf(calc::PartsReportText(Analysed(in, request), '.'));
                 for (const std::string &line : lines)
                     EXPECT_LE(Columns(line), 80u) << line;
@@ -530,16 +564,17 @@ TEST(PartsReportJson, NumbersInTheirShortestRoundTripForm)
 // The angle along the round dial as its options make it; none on a slide-rule.
 TEST(PartsReportJson, MarkAnglesFollowTheDial)
 {
-    const calc::PartsAnalysis analysis = Analysed(Example);
-    ASSERT_GE(analysis.marks.size(), 2u);
-    const calc::DialMark &mark = analysis.marks[1];
-    calc::DialOptions dial;
+    calc::Design design{Example};
+    calc::DialOptions &dial = design.dial;
     dial.angle = 270;
     dial.direction = calc::DialDirection::CounterClockwise;
-    EXPECT_TRUE(ShortestFor(After(After(calc::PartsReportJson(analysis, dial), "marks"), "angle"),
+    const calc::PartsAnalysis analysis = calc::AnalyseParts(design);
+    ASSERT_GE(analysis.marks.size(), 2u);
+    const calc::DialMark &mark = analysis.marks[1];
+    EXPECT_TRUE(ShortestFor(After(After(calc::PartsReportJson(analysis), "marks"), "angle"),
                             calc::MarkAngle(dial, analysis.marks[0].rotation)));
     dial.shape = calc::DialShape::Linear;
-    const std::string linear = calc::PartsReportJson(analysis, dial);
+    const std::string linear = calc::PartsReportJson(calc::AnalyseParts(design));
     EXPECT_EQ(linear.find("\"angle\""), std::string::npos);
     EXPECT_NE(linear.find("\"kHz\": " + calc::NumberText(mark.kHz, Quantity::Entered, '.') + ", "), std::string::npos);
 }

@@ -63,6 +63,15 @@ class TextReport(unittest.TestCase):
         self.assertEqual((status, err), (0, ""))
         self.assertIn(C1_LINE.format("982.76"), out.splitlines())
 
+    def test_the_band_width_under_the_band(self):
+        for band, width in ((["500", "600"], "100.00"), (["3500", "3800"], "300.00"), (["7000", "7100.5"], "100.50")):
+            with self.subTest(band=band):
+                status, out, err = run(*example(band=band))
+                self.assertEqual((status, err), (0, ""))
+                lines = out.splitlines()
+                self.assertEqual(lines[1], f"Ширина диапазона: {width} кГц")
+                self.assertEqual(report(*example(band=band))["bandWidthKHz"], float(width))
+
     def test_the_decimal_mark_of_lc_numeric(self):
         with tempfile.TemporaryDirectory() as locales:
             made = subprocess.run(["localedef", "-i", "ru_RU", "-f", "UTF-8", os.path.join(locales, "ru_RU.UTF-8")],
@@ -128,8 +137,8 @@ class Conventions(unittest.TestCase, Close):
 
 
 class JsonReport(unittest.TestCase, Close):
-    KEYS = ["inputs", "C1", "C2", "C1Shown", "C2Shown", "C4TooLarge", "C2Negative", "allowedL1", "standard",
-            "cover", "fit", "plates", "trim", "dial", "marks"]
+    KEYS = ["inputs", "bandWidthKHz", "C1", "C2", "C1Shown", "C2Shown", "C4TooLarge", "C2Negative", "allowedL1", "standard",
+            "cover", "fit", "plates", "trim", "dialFor", "dial", "marks"]
 
     def test_worked_example(self):
         got = report(*EXAMPLE)
@@ -175,6 +184,21 @@ class JsonReport(unittest.TestCase, Close):
         self.assertEqual(cover["trim"]["C1"], cover["cover"]["C1"])
         self.assertClose(cover["dial"][0]["standard"], cover["cover"]["FreqMin"], 1e-9)
         self.assertClose(nearest["dial"][0]["standard"], nearest["standard"]["FreqMin"], 1e-9)
+
+    def test_the_tank_the_dial_is_for(self):
+        trimmed, standard = report(*EXAMPLE), report(*EXAMPLE, "--dial-for", "standard")
+        self.assertEqual(report(*EXAMPLE, "--dial-for=trimmed"), trimmed)
+        self.assertEqual((trimmed["dialFor"], standard["dialFor"]), ("trimmed", "standard"))
+        # The trimmed tank tunes exactly the band: its ends are 500 and 600 kHz.
+        self.assertEqual([trimmed["marks"][0]["kHz"], trimmed["marks"][-1]["kHz"]], [500, 600])
+        self.assertAlmostEqual(trimmed["marks"][0]["rotation"], 0, places=9)
+        self.assertAlmostEqual(trimmed["marks"][-1]["rotation"], 100, places=9)
+        # The pair as bought sweeps 498.32 … 598.37 kHz: 600 is past its end.
+        self.assertEqual(standard["marks"][-1]["kHz"], 595)
+        self.assertEqual(trimmed["trim"], standard["trim"])
+        text = run(*EXAMPLE, "--dial-for", "standard")[1].splitlines()
+        self.assertIn("Отметки шкалы для C1 1000 пФ, C2 330 пФ:", text)
+        self.assertIn("Отметки шкалы для C1 1000 пФ, C2 331.45 пФ, L1 198.462 мкГн:", run(*EXAMPLE)[1].splitlines())
 
     def test_plate_laws_move_the_dial_only(self):
         slc = report(*EXAMPLE)
@@ -398,6 +422,7 @@ class WrongUsage(unittest.TestCase):
             (EXAMPLE + ["--series", "E1\n2"], "неизвестный ряд «E1?2», есть E6, E12 и E24"),
             (EXAMPLE + ["--plates", "straight"], "неизвестный закон пластин «straight», есть slc, slw, slf и log"),
             (EXAMPLE + ["--fit", "best"], "неизвестный подбор пары «best», есть nearest и cover"),
+            (EXAMPLE + ["--dial-for", "nominal"], "неизвестный контур шкалы «nominal», есть trimmed и standard"),
             (EXAMPLE + ["--dial-shape", "oval"], "неизвестная форма шкалы «oval», есть round и linear"),
             (EXAMPLE + ["--dial-direction", "left"], "неизвестное направление шкалы «left», есть cw и ccw"),
             (EXAMPLE + ["--dial-file", "dial.png"], "файл шкалы «dial.png» должен оканчиваться на .pdf или .svg"),
@@ -435,7 +460,7 @@ class HelpAndVersion(unittest.TestCase):
                 self.assertIn(USAGE_FIRST, out.splitlines())
                 for option in ("--band", "--cvar", "--cvar-table", "--l1", "--c4", "--series", "--tolerance",
                                "--plates", "--fit", "--json", "--dial-file", "--dial-shape", "--dial-size",
-                               "--dial-angle", "--dial-direction", "-h, --help", "-V, --version"):
+                               "--dial-angle", "--dial-direction", "--dial-for", "-h, --help", "-V, --version"):
                     self.assertTrue(any(line.startswith("  " + option + " ") for line in out.splitlines()), option)
                 self.assertTrue(all(len(line) <= 80 for line in out.splitlines()))
 

@@ -23,6 +23,7 @@ const Named Controls[] = {
 };
 const Named ValueLabels[] = {
     {"PartsLabelBand",         "Диапазон перестройки, кГц"},
+    {"PartsLabelBandWidth",    "Ширина диапазона, кГц"},
     {"PartsLabelCVar",         "Емкость переменного конденсатора, пФ"},
     {"PartsLabelL1",           "Индуктивность L1, мкГн"},
     {"PartsLabelC4",           "Емкость C4, пФ"},
@@ -105,7 +106,7 @@ TEST_F(PartsAccessibility, ValueLabelsNameTheirQuantityAndTellTheirText)
     }
     const QString dial = Read(Control("PartsDial"), QAccessible::Description);
     EXPECT_TRUE(dial.contains("500.00 … 600.00")) << dial.toStdString();
-    EXPECT_TRUE(dial.contains("498.32 … 598.37")) << dial.toStdString();
+    EXPECT_TRUE(dial.contains("Шкала с подстроенными C1, C2 и L1: 500.00 … 600.00")) << dial.toStdString();
 }
 
 TEST_F(PartsAccessibility, TabGoesRoundTheControlsInOrder)

@@ -8,6 +8,7 @@
 #include "ui/parts/Parts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -163,6 +164,31 @@ TEST_F(DialPrintWindowTest, SavesThePageTheLibraryWrites)
             EXPECT_EQ(Rendered(saved, 50), Rendered(expected, 50));
         }
         QFile::remove(expected);
+    }
+}
+
+// «без подстройки»: the page for the standard pair as bought, with no trimmer in its parts list;
+// cleared again, the page for the trimmed tank.
+TEST_F(DialPrintWindowTest, UntrimmedOnRequest)
+{
+    for (const bool untrimmed : {true, false}) {
+        SCOPED_TRACE(untrimmed ? "untrimmed" : "trimmed");
+        const QString name = untrimmed ? QStringLiteral("untrimmed.svg") : QStringLiteral("trimmed.svg");
+        InPrintWindow([&](TFormDialPrint *window) {
+            auto *box = In<QCheckBox>(window, "DialPrintCheckUntrimmed");
+            if (box->isChecked() != untrimmed)
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+            EXPECT_EQ(box->isChecked(), untrimmed);
+            WhenModalShown(SaveAs(directory.filePath(name), 1));
+            QTest::mouseClick(In<QPushButton>(window, "DialPrintButtonSave"), Qt::LeftButton);
+        });
+        calc::Design design(InputsOf(TypicalInputs), calc::Series::E12, 10);
+        design.dialFor = untrimmed ? calc::DialFor::Standard : calc::DialFor::Trimmed;
+        const QString expected = directory.filePath(QStringLiteral("expected-") + name);
+        print::WriteDialPage(calc::AnalyseParts(design), {}, expected.toStdString());
+        const QByteArray saved = Contents(directory.filePath(name));
+        EXPECT_TRUE(saved == Contents(expected)) << "the same SVG, byte for byte";
+        EXPECT_EQ(saved.contains("подстроечный"), !untrimmed);
     }
 }
 

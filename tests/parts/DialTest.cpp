@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -112,38 +113,41 @@ TEST_F(Dial, IdealPairsMarksEveryFiveKilohertzWhereTheyTune)
     }
 }
 
-TEST_F(Dial, StandardPairsMarksShiftedAndTheBandEdgeItStillReaches)
+// The second scale is the tank the parts list builds: the standard C1 with C2 and L1 as the trim
+// plan sets them. It tunes exactly the band: a mark every 5 kHz from 500 at 0 % to 600 at
+// 100 %, each where that tank resonates, the red edge marks at both ends and no arrow.
+TEST_F(Dial, TrimmedTanksMarksWithTheBandEdgesAtItsEnds)
 {
     const int baseline = BaselineRow(image, Green, false);
     ASSERT_GE(baseline, 0);
-    // 1000 and 330 pF sweep 498.32 … 598.37 kHz: labels every 20 kHz, marks every 5 from 500
-    // to 595 kHz, and both ends.
-    std::set<int> expected{Column(0), Column(1)};
-    for (int f = 500; f <= 595; f += 5)
-        expected.insert(Column(RotationFor(inputs, StandardC1, StandardC2, f)));
+    const calc::PartsAnalysis analysis = calc::AnalyseParts({inputs});
+    ASSERT_TRUE(analysis.trim);
+    const calc::TrimPlan &trim = *analysis.trim;
+    EXPECT_EQ(trim.C1, StandardC1);
+    calc::TuningInputs trimmed = inputs;
+    trimmed.L1 = trim.L1;
+    std::set<int> expected;
+    // The ends carry rounding: the band's edges are the dial's ends.
+    for (int f = 500; f <= 600; f += 5)
+        expected.insert(Column(std::clamp(RotationFor(trimmed, trim.C1, trim.C2, f), 0.0, 1.0)));
+    EXPECT_EQ(*expected.begin(), Column(0)) << "500 kHz at 0 %";
+    EXPECT_EQ(*expected.rbegin(), Column(1)) << "600 kHz at 100 %";
     EXPECT_EQ(ColumnsOf(image, baseline + 1, Green), expected);
-    EXPECT_NE(Column(RotationFor(inputs, StandardC1, StandardC2, 500)), Column(0)) << "moved off 0 %";
 
-    // The entered 500 kHz is on this dial: a red mark with its tip there. 600 kHz lies beyond
-    // its end: an arrow from 100 % off the scale, and nothing red at the other end.
     int tipRow = -1;
     for (int y = image.height() / 2; y < baseline; ++y)
-        if (const std::set<int> columns = ColumnsOf(image, y, Red); !columns.empty() && *columns.begin() < Column(1))
+        if (!ColumnsOf(image, y, Red).empty())
             tipRow = y;
     ASSERT_GE(tipRow, 0);
-    std::set<int> tip;
-    for (const int column : ColumnsOf(image, tipRow, Red))
-        if (column < Column(1))
-            tip.insert(column);
-    EXPECT_EQ(tip, std::set<int>{Column(RotationFor(inputs, StandardC1, StandardC2, 500))});
+    EXPECT_EQ(ColumnsOf(image, tipRow, Red), (std::set<int>{Column(0), Column(1)}));
     std::set<int> red;
-    for (int y = image.height() / 2; y < baseline; ++y)
+    for (int y = image.height() / 2; y < image.height(); ++y)
         for (const int column : ColumnsOf(image, y, Red))
             red.insert(column);
     ASSERT_FALSE(red.empty());
-    EXPECT_GT(*red.rbegin(), Column(1) + 10) << "an arrow past 100 %";
-    EXPECT_GT(*red.begin(), Column(0)) << "no arrow at 0 %";
-    EXPECT_EQ(Text("PartsLabelEdges"), "верхний край 600 кГц не достигается: шкала кончается на 598.37 кГц");
+    EXPECT_GT(*red.begin(), Column(0) - 10) << "no arrow off 0 %";
+    EXPECT_LT(*red.rbegin(), Column(1) + 10) << "no arrow off 100 %";
+    EXPECT_FALSE(Control("PartsLabelEdges")->isVisible());
 }
 
 TEST_F(Dial, EnteredBandEdgesAtTheIdealDialsEnds)
@@ -199,16 +203,16 @@ TEST_F(Dial, BothEndsOfTheScaleLabelled)
     EXPECT_GT(*labels.rbegin(), Column(1) + 4) << "598.37 at 100 %";
 }
 
-// A pair whose band lies inside the entered one on both sides: an arrow off each end of its
-// scale, and a line for each edge under the dial.
-TEST_F(PartsWindowTest, EdgesTheStandardPairDoesNotReach)
+// A standard pair whose band lies inside the entered one on both sides: trimmed, its tank
+// reaches both edges, so the window draws no arrow and says nothing under the dial.
+TEST_F(PartsWindowTest, TheTrimmedTankReachesEdgesTheStandardPairDoesNot)
 {
     const QStringList inputs{"3500", "3800", "10", "365", "2", "100"};
-    const calc::PartsAnalysis analysis = calc::AnalyseParts(InputsOf(inputs));
+    const calc::PartsAnalysis analysis = calc::AnalyseParts({InputsOf(inputs)});
     ASSERT_TRUE(analysis.standard);
-    const calc::Band band = analysis.standard->band;
-    ASSERT_GT(band.FreqMin, 3500);
-    ASSERT_LT(band.FreqMax, 3800);
+    ASSERT_GT(analysis.standard->band.FreqMin, 3500);
+    ASSERT_LT(analysis.standard->band.FreqMax, 3800);
+    ASSERT_TRUE(analysis.trim);
     Calculate(inputs);
     ASSERT_NE(OpenPartsByKeys(), nullptr);
     auto *dial = qobject_cast<DialScale *>(Control("PartsDial"));
@@ -219,10 +223,7 @@ TEST_F(PartsWindowTest, EdgesTheStandardPairDoesNotReach)
         for (const int x : ColumnsOf(image, y, Red))
             red.insert(x);
     ASSERT_FALSE(red.empty());
-    EXPECT_LT(*red.begin(), static_cast<int>(dial->XOf(0)) - 10) << "an arrow off 0 %";
-    EXPECT_GT(*red.rbegin(), static_cast<int>(dial->XOf(1)) + 10) << "an arrow off 100 %";
-    EXPECT_EQ(Text("PartsLabelEdges"), QStringLiteral("нижний край 3500 кГц не достигается: шкала начинается с %1 кГц\n"
-                                                      "верхний край 3800 кГц не достигается: шкала кончается на %2 кГц")
-                                           .arg(band.FreqMin, 0, 'f', 2)
-                                           .arg(band.FreqMax, 0, 'f', 2));
+    EXPECT_GT(*red.begin(), static_cast<int>(dial->XOf(0)) - 10) << "no arrow off 0 %";
+    EXPECT_LT(*red.rbegin(), static_cast<int>(dial->XOf(1)) + 10) << "no arrow off 100 %";
+    EXPECT_FALSE(Control("PartsLabelEdges")->isVisible());
 }

@@ -159,7 +159,7 @@ TEST_F(Plates, EveryLawDrawsItsDialAndCopiesItsReport)
             Next();
         EXPECT_EQ(List()->currentText(), QString::fromUtf8(calc::PlateLawName(law)));
         const calc::PartsAnalysis expected =
-            calc::AnalyseParts(inputs, {calc::Series::E12, 10, calc::CurveOf(law, 10, 365)});
+            calc::AnalyseParts({inputs, calc::Series::E12, 10, calc::CurveOf(law, 10, 365)});
         EXPECT_EQ(Copied(), Report(expected));
         const std::set<int> marks = StandardMarks();
         EXPECT_EQ(marks, MarksOf(expected));
@@ -200,7 +200,7 @@ TEST_F(Plates, MeasuredCapacitorReadFromItsFile)
     calc::TuningInputs measured = inputs;
     measured.CMin = curve.CMin;
     measured.CMax = curve.CMax;
-    const calc::PartsAnalysis expected = calc::AnalyseParts(measured, {calc::Series::E12, 10, curve});
+    const calc::PartsAnalysis expected = calc::AnalyseParts({measured, calc::Series::E12, 10, curve});
     EXPECT_EQ(Copied(), Report(expected));
     EXPECT_TRUE(Copied().contains(QStringLiteral("по измерениям")));
     EXPECT_EQ(StandardMarks(), MarksOf(expected));

@@ -82,6 +82,7 @@ TEST_F(PartsValues, WorkedExampleByHand)
     Calculate(TypicalInputs);
     ASSERT_NE(OpenPartsByKeys(), nullptr);
     EXPECT_EQ(Text("PartsLabelBand"), "500 … 600");
+    EXPECT_EQ(Text("PartsLabelBandWidth"), "100.00");
     EXPECT_EQ(Text("PartsLabelCVar"), "10 … 365");
     EXPECT_EQ(Text("PartsLabelL1"), "200");
     EXPECT_EQ(Text("PartsLabelC4"), "100");
@@ -110,7 +111,7 @@ TEST_F(PartsValues, EveryValueAsTheLibraryGivesIt)
         ExpectRange(Text("PartsLabelCVar"), inputs.CMin, inputs.CMax, 0);
         EXPECT_EQ(Number(Text("PartsLabelL1")), inputs.L1);
         EXPECT_EQ(Number(Text("PartsLabelC4")), inputs.C4);
-        ExpectAnalysis(calc::AnalyseParts(inputs));
+        ExpectAnalysis(calc::AnalyseParts({inputs}));
         Press(Parts(), Qt::Key_Escape);
     }
 }
@@ -137,7 +138,7 @@ TEST_F(PartsValues, SeriesAndToleranceChangeEverythingAtOnce)
         Press(parts, choice.key);
         EXPECT_EQ(Series()->currentText(), choice.series);
         EXPECT_EQ(Tolerance()->value(), calc::CustomaryTolerance(choice.expected)) << "the series' customary tolerance";
-        ExpectAnalysis(calc::AnalyseParts(inputs, choice.expected));
+        ExpectAnalysis(calc::AnalyseParts({inputs, choice.expected}));
     }
 
     // A tolerance typed over the field's number: the spread follows each key, the pair stays.
@@ -147,11 +148,11 @@ TEST_F(PartsValues, SeriesAndToleranceChangeEverythingAtOnce)
         SCOPED_TRACE(typed.toStdString());
         Type(parts, typed.right(1));
         EXPECT_EQ(Tolerance()->value(), Number(typed));
-        ExpectAnalysis(calc::AnalyseParts(inputs, {calc::Series::E24, Number(typed)}));
+        ExpectAnalysis(calc::AnalyseParts({inputs, calc::Series::E24, Number(typed)}));
     }
     Press(parts, Qt::Key_Down);
     EXPECT_EQ(Tolerance()->value(), 14);
-    ExpectAnalysis(calc::AnalyseParts(inputs, {calc::Series::E24, 14}));
+    ExpectAnalysis(calc::AnalyseParts({inputs, calc::Series::E24, 14}));
 }
 
 TEST_F(PartsValues, CopyAndCtrlCPutTheReportOnTheClipboard)
@@ -163,7 +164,7 @@ TEST_F(PartsValues, CopyAndCtrlCPutTheReportOnTheClipboard)
     QClipboard *clipboard = QGuiApplication::clipboard();
     const auto report = [&](calc::Series series) {
         return QString::fromStdString(
-            calc::PartsReportText(calc::AnalyseParts(inputs, series), ProgramDecimalSeparator()));
+            calc::PartsReportText(calc::AnalyseParts({inputs, series}), ProgramDecimalSeparator()));
     };
 
     clipboard->setText(QStringLiteral("before"));
@@ -195,7 +196,7 @@ TEST_F(PartsValues, CopyAndCtrlCPutTheReportOnTheClipboard)
 TEST_F(PartsValues, UnboundedCoilIntervalShownAsSuch)
 {
     const QStringList inputs{"500", "600", "0", "365", "200", "0"};
-    const calc::PartsAnalysis expected = calc::AnalyseParts(InputsOf(inputs));
+    const calc::PartsAnalysis expected = calc::AnalyseParts({InputsOf(inputs)});
     ASSERT_TRUE(expected.allowedL1);
     ASSERT_TRUE(std::isinf(expected.allowedL1->Max));
     Calculate(inputs);

@@ -4,6 +4,7 @@
 
 #include "calc/dial/DialMarks.h"
 #include "calc/Failure.h"
+#include "print/DialContent.h"
 #include "print/DialPage.h"
 
 #include <QDir>
@@ -53,6 +54,19 @@ std::vector<Label> LabelsOn(const QString &pdf, const std::vector<double> &frequ
                 labels.push_back({f, word.CentreX(), word.CentreY()});
     return labels;
 }
+
+// The tank the page's parts list builds: the standard C1, C2 and L1 as the trim plan sets them,
+// solved by hand.
+struct TrimmedTank {
+    explicit TrimmedTank(const calc::PartsAnalysis &analysis) : coil(analysis.inputs), trim(*analysis.trim)
+    {
+        coil.L1 = trim.L1;
+    }
+    double RotationAt(double kHz) const { return RotationFor(coil, trim.C1, trim.C2, kHz); }
+
+    calc::TuningInputs coil;
+    calc::TrimPlan trim;
+};
 
 // The circle nearest to the points (least squares on x² + y² + Dx + Ey + F = 0).
 struct Circle {
@@ -116,13 +130,14 @@ TEST_P(RoundLabels, OnOneCircleAtTheMarksAngles)
 
     const Circle circle = FittedCircle(labels);
     EXPECT_NEAR(circle.x, 105, 0.5) << "the arc is symmetric about the page's vertical";
-    const calc::StandardPair &pair = *calc::ChosenPair(analysis);
+    ASSERT_TRUE(analysis.trim);
+    const TrimmedTank tank(analysis);
     const bool clockwise = c.direction == calc::DialDirection::Clockwise;
     for (const Label &label : labels) {
         const double dx = label.x - circle.x, dy = label.y - circle.y;
         EXPECT_NEAR(std::hypot(dx, dy), circle.radius, 0.3) << label.kHz << " kHz";
         const double bearing = std::atan2(dx, -dy) * Degrees; // clockwise from twelve o'clock
-        const double rotation = RotationFor(analysis.inputs, pair.C1, pair.C2, label.kHz);
+        const double rotation = tank.RotationAt(label.kHz);
         const double expected = clockwise ? -c.angle / 2 + rotation * c.angle : c.angle / 2 - rotation * c.angle;
         EXPECT_NEAR(bearing, expected, 1) << label.kHz << " kHz";
     }
@@ -148,11 +163,12 @@ TEST(LinearLabels, OnOneLineAtTheMarksDistances)
             LabelsOn(Written(directory, analysis, options, QStringLiteral("dial.pdf")), frequencies);
         ASSERT_EQ(labels.size(), frequencies.size());
         const double length = size.value_or(150);
-        const calc::StandardPair &pair = *calc::ChosenPair(analysis);
-        const double first = RotationFor(analysis.inputs, pair.C1, pair.C2, labels.front().kHz);
+        ASSERT_TRUE(analysis.trim);
+        const TrimmedTank tank(analysis);
+        const double first = tank.RotationAt(labels.front().kHz);
         for (const Label &label : labels) {
             EXPECT_NEAR(label.y, labels.front().y, 0.2) << label.kHz << " kHz";
-            const double rotation = RotationFor(analysis.inputs, pair.C1, pair.C2, label.kHz);
+            const double rotation = tank.RotationAt(label.kHz);
             EXPECT_NEAR(label.x - labels.front().x, (rotation - first) * length, 0.5)
                 << label.kHz << " kHz, " << length << " mm";
         }
@@ -176,6 +192,86 @@ TEST(Ruler, MeasuresOneHundredMillimetres)
     EXPECT_NEAR(ruler.ticks.back() - ruler.ticks.front(), 100, 0.5);
     for (std::size_t i = 1; i < ruler.ticks.size(); ++i)
         EXPECT_NEAR(ruler.ticks[i] - ruler.ticks[i - 1], 1, 0.15) << "tick " << i;
+}
+
+// The band's width among the parts, as the report says it.
+TEST(PdfFile, BandWidthInThePartsList)
+{
+    struct Case {
+        calc::TuningInputs inputs;
+        QStringList words;
+    };
+    const Case cases[] = {
+        {{500, 600, 10, 365, 200, 100}, {"Ширина", "диапазона:", "100", "кГц"}},
+        {{3500, 3812.5, 12, 365, 10, 100}, {"Ширина", "диапазона:", "312,5", "кГц"}},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir directory;
+        const QString pdf =
+            Written(directory, calc::AnalyseParts({c.inputs, calc::Series::E12, 10}), {}, QStringLiteral("dial.pdf"));
+        QStringList words;
+        for (const PageWord &word : WordsOf(pdf))
+            words << word.text;
+        const qsizetype at = words.indexOf(QStringLiteral("Ширина"));
+        ASSERT_GE(at, 0) << words.join(u' ').toStdString();
+        EXPECT_EQ(words.mid(at, c.words.size()), c.words) << words.join(u' ').toStdString();
+    }
+}
+
+// What the page says of the tank its dial is for: the trimmer in the parts list only for the
+// trimmed tank, a line under the dial for each band edge the dial does not reach, and a note
+// where trimming was asked for and there is no plan.
+TEST(PdfFile, ThePartsAndTheLinesUnderTheDial)
+{
+    struct Case {
+        const char *name;
+        calc::TuningInputs inputs;
+        calc::DialFor dialFor;
+        bool trimmer;
+        QStringList lines; // under the dial
+    };
+    const Case cases[] = {
+        {"worked example, trimmed", {500, 600, 10, 365, 200, 100}, calc::DialFor::Trimmed, true, {}},
+        {"worked example, as bought",
+         {500, 600, 10, 365, 200, 100},
+         calc::DialFor::Standard,
+         false,
+         {"верхний край 600 кГц не достигается: шкала кончается на 598,37 кГц"}},
+        // 1000 and 330 pF with 20 µH sweep 7106.11 … 7198.77 kHz: the whole band lies below.
+        {"40 m, as bought",
+         {7000, 7100, 5, 25, 20, 10},
+         calc::DialFor::Standard,
+         false,
+         {"нижний край 7000 кГц не достигается: шкала начинается с 7106,1 кГц",
+          "верхний край 7100 кГц не достигается: шкала начинается с 7106,1 кГц"}},
+        {"40 m, trimmed", {7000, 7100, 5, 25, 20, 10}, calc::DialFor::Trimmed, true, {}},
+        // 68 and 3.3 pF sweep 1811.149 … 1999.82 kHz, and no C2 ≥ 0 trims the band for 68 pF.
+        {"160 m, no trim plan",
+         {1800, 2000, 10, 365, 30, 200},
+         calc::DialFor::Trimmed,
+         false,
+         {"Подстройки нет: шкала для стандартных C1 и C2 без нее",
+          "нижний край 1800 кГц не достигается: шкала начинается с 1811,1 кГц",
+          "верхний край 2000 кГц не достигается: шкала кончается на 1999,8 кГц"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        calc::Design design(c.inputs, calc::Series::E12, 10);
+        design.dialFor = c.dialFor;
+        const calc::PartsAnalysis analysis = calc::AnalyseParts(design);
+        QTemporaryDir directory;
+        QStringList words;
+        for (const PageWord &word : WordsOf(Written(directory, analysis, {}, QStringLiteral("dial.pdf"))))
+            words << word.text;
+        const QString page = words.join(u' ');
+        EXPECT_EQ(page.contains(QStringLiteral("подстроечный")), c.trimmer) << page.toStdString();
+        for (const QString &line : c.lines)
+            EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n" << page.toStdString();
+        const print::DialContent content = print::DialContentOf(analysis);
+        EXPECT_EQ(content.notes, c.lines);
+        EXPECT_EQ(content.lowBeyond, page.contains(QStringLiteral("шкала начинается"))) << "an arrow off 0 %";
+        EXPECT_EQ(content.highBeyond, page.contains(QStringLiteral("шкала кончается"))) << "an arrow off 100 %";
+    }
 }
 
 // One A4 page, every font embedded, Cyrillic kept as text.

@@ -18,7 +18,7 @@ constexpr int ToolTimeoutMs = 60000;
 
 calc::PartsAnalysis WorkedExample()
 {
-    return calc::AnalyseParts({500, 600, 10, 365, 200, 100}, calc::PartsRequest(calc::Series::E12, 10));
+    return calc::AnalyseParts({{500, 600, 10, 365, 200, 100}, calc::Series::E12, 10});
 }
 
 QByteArray RunTool(const QString &program, const QStringList &arguments)

@@ -7,6 +7,7 @@
 #include "calc/Failure.h"
 #include "print/DialPage.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -62,6 +63,8 @@ TFormDialPrint::TFormDialPrint(QWidget *parent)
         connect(spin, &QDoubleSpinBox::valueChanged, this, Guarded(this, &TFormDialPrint::DialPrintOptionChange));
     connect(ui->DialPrintComboDirection, &QComboBox::currentIndexChanged, this,
             Guarded(this, &TFormDialPrint::DialPrintOptionChange));
+    connect(ui->DialPrintCheckUntrimmed, &QCheckBox::toggled, this,
+            Guarded(this, &TFormDialPrint::DialPrintOptionChange));
     connect(ui->DialPrintButtonSave, &QPushButton::clicked, this,
             Guarded(this, &TFormDialPrint::DialPrintButtonSaveClick));
     connect(ui->DialPrintButtonPrint, &QPushButton::clicked, this,
@@ -72,21 +75,30 @@ TFormDialPrint::TFormDialPrint(QWidget *parent)
 
 TFormDialPrint::~TFormDialPrint() = default;
 
-void TFormDialPrint::ShowFor(const calc::PartsAnalysis &shown)
+void TFormDialPrint::ShowFor(const calc::Design &shown)
 {
-    analysis = shown;
-    ui->DialPrintPreview->ShowPage(analysis, ChosenOptions());
+    design = shown;
+    Analyse();
     show();
     raise();
     activateWindow();
 }
 
-void TFormDialPrint::Follow(const calc::PartsAnalysis &shown)
+void TFormDialPrint::Follow(const calc::Design &shown)
 {
     if (!isVisible())
         return;
-    analysis = shown;
-    ui->DialPrintPreview->ShowPage(analysis, ChosenOptions());
+    design = shown;
+    Analyse();
+}
+
+// The parts window analysed the same design a moment ago: nothing here fails that did not there.
+void TFormDialPrint::Analyse()
+{
+    design.dial = ChosenOptions();
+    design.dialFor = ui->DialPrintCheckUntrimmed->isChecked() ? calc::DialFor::Standard : calc::DialFor::Trimmed;
+    analysis = calc::AnalyseParts(design);
+    ui->DialPrintPreview->ShowPage(analysis, analysis.dialOptions);
 }
 
 // Each shape starts at its own customary size; the travel and direction are the round dial's.
@@ -106,7 +118,7 @@ void TFormDialPrint::DialPrintComboShapeChange(int)
 void TFormDialPrint::DialPrintOptionChange()
 {
     FitSizeToPage();
-    ui->DialPrintPreview->ShowPage(analysis, ChosenOptions());
+    Analyse();
 }
 
 void TFormDialPrint::DialPrintButtonSaveClick()
@@ -123,7 +135,7 @@ void TFormDialPrint::DialPrintButtonSaveClick()
     if (path.isEmpty())
         return;
     saveDirectory = QFileInfo(path).absolutePath();
-    print::WriteDialPage(analysis, ChosenOptions(), WithEnding(path, filter).toStdString());
+    print::WriteDialPage(analysis, analysis.dialOptions, WithEnding(path, filter).toStdString());
 }
 
 // At 100 % from the paper's corner: a page fitted to the printable area would no longer be 1:1.
@@ -145,7 +157,7 @@ void TFormDialPrint::DialPrintButtonPrintClick()
         throw calc::Failure("Не удалось начать печать");
     const double scale = printer.resolution() / MillimetresPerInch;
     painter.scale(scale, scale);
-    print::PaintDialPage(painter, analysis, ChosenOptions());
+    print::PaintDialPage(painter, analysis, analysis.dialOptions);
     if (!painter.end())
         throw calc::Failure("Не удалось напечатать шкалу");
 }

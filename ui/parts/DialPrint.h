@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/design/Design.h"
 #include "calc/dial/DialGeometry.h"
 #include "calc/parts/PartsAnalysis.h"
 
@@ -12,9 +13,10 @@ class TFormDialPrint;
 }
 
 // The dial as a page to print at 1:1 and glue behind the knob: its shape, size, travel and
-// direction, a preview of the page, and saving it as PDF or SVG or printing it. Beside the
-// parts window and not modal, so the parts stay in view and in use; the page follows the parts
-// window's design while open; keeps its settings between showings.
+// direction, the tank it is for (trimmed or not), a preview of the page, and saving it as PDF
+// or SVG or printing it. Beside the parts window and not modal, so the parts stay in view and
+// in use; the page follows the parts window's design while open; keeps its settings between
+// showings.
 class TFormDialPrint : public QDialog {
     Q_OBJECT
 
@@ -22,10 +24,11 @@ public:
     explicit TFormDialPrint(QWidget *parent = nullptr);
     ~TFormDialPrint() override;
 
-    // Shows the page for this analysis, the window brought to the front.
-    void ShowFor(const calc::PartsAnalysis &analysis);
-    // The page for a changed analysis while the window is open, left where it is.
-    void Follow(const calc::PartsAnalysis &analysis);
+    // Shows the page for the parts window's design, with the options chosen here, the window
+    // brought to the front.
+    void ShowFor(const calc::Design &design);
+    // The page for a changed design while the window is open, left where it is.
+    void Follow(const calc::Design &design);
 
 private:
     void DialPrintComboShapeChange(int index);
@@ -35,9 +38,12 @@ private:
     void DialPrintButtonCloseClick();
 
     calc::DialOptions ChosenOptions() const;
+    // The design with this window's choices, analysed.
+    void Analyse();
     void FitSizeToPage();
 
     std::unique_ptr<Ui::TFormDialPrint> ui;
+    calc::Design design;
     calc::PartsAnalysis analysis;
     QString saveDirectory; // where the last page went; the documents folder at first
 };

@@ -30,8 +30,6 @@ constexpr int LabelFontPixels = 11;
 // Both scales, the ruler and its numbers, with a pixel or two between them.
 constexpr QSize Least{360, 2 * (EdgeApex + EdgeRows + 2) + 2 * RulerMainTick + LabelHeight + RulerLabelGap};
 constexpr QSize Preferred{584, 150};
-// A mark this close to an end, relative to its frequency, is the end.
-constexpr double AtEnd = 1e-9;
 constexpr const char *Meshed = "пластины введены";
 
 constexpr QColor Navy{0x00, 0x00, 0x80};
@@ -49,7 +47,7 @@ double OnDeviceGrid(const QPainter &painter, double x)
     return std::floor(x * ratio) / ratio;
 }
 
-bool Near(double a, double b) { return std::abs(a - b) <= AtEnd * std::max(std::abs(a), std::abs(b)); }
+bool Near(double a, double b) { return std::abs(a - b) <= calc::EndSlack * std::max(std::abs(a), std::abs(b)); }
 
 // A rectangle from `top` down `rows` pixels on the side above; its mirror image below.
 QRectF Rows(const QWidget *dial, bool above, double x, double top, double width, double rows)

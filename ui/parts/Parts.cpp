@@ -15,6 +15,7 @@
 #include "calc/Failure.h"
 #include "calc/Messages.h"
 #include "calc/report/PartsReport.h"
+#include "calc/report/Wording.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -33,30 +34,10 @@
 
 namespace {
 
+namespace words = calc::words;
+
 constexpr const char *Absent = "—";
 constexpr const char *NoCalculation = "Нет расчета";
-constexpr const char *Unreached = "%1 %2 кГц не достигается: %3";
-constexpr const char *LowerEdge = "нижний край";
-constexpr const char *UpperEdge = "верхний край";
-constexpr const char *ScaleBegins = "шкала начинается с %1 кГц";
-constexpr const char *ScaleEnds = "шкала кончается на %1 кГц";
-constexpr const char *IdealScale = "Шкала с расчетными C1 и C2";
-constexpr const char *StandardScale = "Шкала со стандартными C1 и C2";
-// The report's own words for the covering pair and the trim plan.
-constexpr const char *Pair = "C1 %1 пФ, C2 %2";
-constexpr const char *NoC2 = "не нужен";
-constexpr const char *Picofarads = "%1 пФ";
-constexpr const char *NoCover = "нет пары, перекрывающей диапазон";
-constexpr const char *Overshoot = "ниже на %1 кГц, выше на %2 кГц";
-constexpr const char *TrimCaption = "Подстройка для C1 %1 пФ ±%2 %:";
-constexpr const char *NoTrim = "Подстройка: нет (нужны стандартный C1 и C2 ≥ 0 при нем)";
-constexpr const char *TrimC2 = "C2 %1 пФ%2";
-constexpr const char *TrimL1 = "L1 %1 мкГн%2";
-constexpr const char *TrimSpread = ", с допуском C1 %1 %2";
-constexpr const char *TrimSpreadNone = ", с допуском C1 не всегда выйдет C2 ≥ 0";
-constexpr const char *Trimmer = "C2: %1 и подстроечный %2 пФ";
-constexpr const char *Fixed = "постоянный %1 пФ";
-constexpr const char *NoFixed = "постоянный не нужен";
 // Longer warnings are broken between words, as the report breaks them; a trim line or the
 // covering pair's margin this long (numbers in exponent form) after its first comma.
 constexpr int WarningLine = 90;
@@ -88,8 +69,9 @@ QString Band(const calc::Band &band) { return ShownRange(ShownFrequency(band.Fre
 
 QString PairText(const calc::StandardPair &pair)
 {
-    return Text(Pair).arg(ShownEntered(pair.C1),
-                          pair.C2 == 0 ? Text(NoC2) : Text(Picofarads).arg(ShownEntered(pair.C2)));
+    return ShownSentence(
+        words::Pair, {ShownEntered(pair.C1),
+                      pair.C2 == 0 ? Text(words::NoC2) : ShownSentence(words::Picofarads, {ShownEntered(pair.C2)})});
 }
 
 QString BrokenIfLonger(QString line, int width)
@@ -98,23 +80,6 @@ QString BrokenIfLonger(QString line, int width)
     if (line.size() > width && comma >= 0)
         line.replace(comma + 1, 1, QLatin1Char('\n'));
     return line;
-}
-
-// Broken between words into lines of at most `width` characters where it can be.
-QString Wrapped(const QString &text, int width)
-{
-    QStringList lines;
-    QString line;
-    for (const QString &word : text.split(QLatin1Char(' '))) {
-        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
-            lines << line;
-            line.clear();
-        }
-        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
-    }
-    if (!line.isEmpty())
-        lines << line;
-    return lines.join(QLatin1Char('\n'));
 }
 
 // Where the chosen law cannot take the capacitor entered, the reason; else none.
@@ -129,20 +94,12 @@ std::optional<QString> LawRefusal(calc::PlateLaw law, const calc::TuningInputs &
 DialScaleEnds EndsOf(const calc::DialScaleMarks &scale, const calc::TuningInputs &inputs, QStringList &beyond)
 {
     DialScaleEnds shown;
-    const calc::Band &ends = scale.band;
-    const auto edge = [&](const std::optional<double> &rotation, double kHz, const char *name) {
-        if (rotation)
-            return;
-        const bool below = kHz < ends.FreqMin;
-        if (!below && kHz <= ends.FreqMax)
-            return;
-        (below ? shown.lowBeyond : shown.highBeyond) = true;
-        beyond << Text(Unreached).arg(Text(name), ShownEntered(kHz),
-                                      below ? Text(ScaleBegins).arg(ShownFrequency(ends.FreqMin))
-                                            : Text(ScaleEnds).arg(ShownFrequency(ends.FreqMax)));
-    };
-    edge(scale.lowerEdge, inputs.FreqMin, LowerEdge);
-    edge(scale.upperEdge, inputs.FreqMax, UpperEdge);
+    for (const calc::MissedEdge &edge : calc::MissedEdges(scale, inputs)) {
+        (edge.beyondHigh ? shown.highBeyond : shown.lowBeyond) = true;
+        beyond << QString::fromStdString(calc::words::MissedEdgeText(
+            edge, [](double kHz) { return ShownEntered(kHz).toStdString(); },
+            [](double kHz) { return ShownFrequency(kHz).toStdString(); }));
+    }
     return shown;
 }
 
@@ -225,6 +182,7 @@ void TFormParts::ShowNoCalculation()
 
 void TFormParts::ShowEmpty(const QString &reason)
 {
+    design.reset();
     analysis.reset();
     Show(ui->PartsLabelEmpty, reason);
     ui->PartsPages->setCurrentWidget(ui->PartsPageEmpty);
@@ -318,11 +276,11 @@ void TFormParts::PartsComboPlatesChange(int index)
 
 void TFormParts::PartsButtonPrintClick()
 {
-    if (!analysis)
+    if (!design)
         return;
     if (!dialPrint)
         dialPrint = new TFormDialPrint(this);
-    dialPrint->ShowFor(*analysis);
+    dialPrint->ShowFor(*design);
 }
 
 void TFormParts::PartsButtonCopyClick()
@@ -354,8 +312,9 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
         analysed.CMin = measured->CMin;
         analysed.CMax = measured->CMax;
     }
-    analysis =
-        calc::AnalyseParts(analysed, {ChosenSeries(), ui->PartsSpinTolerance->value(), capacitor}, ShowMathError);
+    const calc::Design asked(analysed, ChosenSeries(), ui->PartsSpinTolerance->value(), capacitor);
+    analysis = calc::AnalyseParts(asked, ShowMathError);
+    design = asked;
     ShowInputs();
     ShowIdeal();
     ShowStandard();
@@ -368,7 +327,7 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
     ui->PartsButtonCopy->setEnabled(true);
     copy->setEnabled(true);
     if (dialPrint)
-        dialPrint->Follow(*analysis);
+        dialPrint->Follow(*design);
     // A warning or a line under the dial may need more room than the window has.
     if (isVisible())
         FitScreen();
@@ -378,6 +337,7 @@ void TFormParts::ShowInputs()
 {
     const calc::TuningInputs &inputs = analysis->inputs;
     Show(ui->PartsLabelBand, ShownRange(ShownEntered(inputs.FreqMin), ShownEntered(inputs.FreqMax)));
+    Show(ui->PartsLabelBandWidth, ShownFrequency(analysis->bandWidth));
     Show(ui->PartsLabelCVar, ShownRange(ShownEntered(inputs.CMin), ShownEntered(inputs.CMax)));
     Show(ui->PartsLabelL1, ShownEntered(inputs.L1));
     Show(ui->PartsLabelC4, ShownEntered(inputs.C4));
@@ -389,7 +349,7 @@ void TFormParts::ShowIdeal()
     Show(ui->PartsLabelIdealC1, QString::number(analysis->ideal.C1Shown));
     Show(ui->PartsLabelIdealC2, QString::number(analysis->ideal.C2Shown));
     const QString warning = QString::fromStdString(calc::DesignWarning(*analysis, ProgramDecimalSeparator()));
-    Show(ui->PartsLabelAlarm, Wrapped(warning, WarningLine));
+    Show(ui->PartsLabelAlarm, QString::fromStdString(calc::words::Wrapped(warning.toStdString(), WarningLine)));
     ui->PartsLabelAlarm->setVisible(!warning.isEmpty());
 }
 
@@ -414,7 +374,7 @@ void TFormParts::ShowStandard()
 void TFormParts::ShowCover()
 {
     if (!analysis->cover) {
-        Show(ui->PartsLabelCover, Text(NoCover));
+        Show(ui->PartsLabelCover, Text(words::NoCover));
         Show(ui->PartsLabelCoverBand, Text(Absent));
         Show(ui->PartsLabelCoverMargin, Text(Absent));
         return;
@@ -424,38 +384,42 @@ void TFormParts::ShowCover()
     Show(ui->PartsLabelCover, PairText(cover));
     Show(ui->PartsLabelCoverBand, Band(cover.band));
     Show(ui->PartsLabelCoverMargin,
-         BrokenIfLonger(Text(Overshoot).arg(ShownFrequency(inputs.FreqMin - cover.band.FreqMin),
-                                            ShownFrequency(cover.band.FreqMax - inputs.FreqMax)),
+         BrokenIfLonger(ShownSentence(words::Overshoot, {ShownFrequency(inputs.FreqMin - cover.band.FreqMin),
+                                                         ShownFrequency(cover.band.FreqMax - inputs.FreqMax)}),
                         MarginLine));
 }
 
 void TFormParts::ShowTrim()
 {
     if (!analysis->trim) {
-        Show(ui->PartsLabelTrim, Text(NoTrim));
+        Show(ui->PartsLabelTrim, Text(words::NoTrim));
         for (QLabel *label : {ui->PartsLabelTrimC2, ui->PartsLabelTrimL1, ui->PartsLabelTrimmer})
             label->hide();
         return;
     }
     const calc::TrimPlan &trim = *analysis->trim;
     const auto spread = [](const std::optional<calc::Interval> &range, QString (*shown)(double), const char *unit) {
-        return range ? Text(TrimSpread).arg(ShownRange(shown(range->Min), shown(range->Max)), Text(unit))
-                     : Text(TrimSpreadNone);
+        return range ? ShownSentence(words::TrimSpread, {ShownRange(shown(range->Min), shown(range->Max)), Text(unit)})
+                     : Text(words::TrimSpreadNone);
     };
-    Show(ui->PartsLabelTrim, Text(TrimCaption).arg(ShownEntered(trim.C1), ShownEntered(trim.tolerance)));
+    Show(ui->PartsLabelTrim, ShownSentence(words::TrimCaption, {ShownEntered(trim.C1), ShownEntered(trim.tolerance)}));
     Show(ui->PartsLabelTrimC2,
-         BrokenIfLonger(Text(TrimC2).arg(ShownCapacitance(trim.C2), spread(trim.C2Range, ShownCapacitance, "пФ")),
+         BrokenIfLonger(ShownSentence(words::TrimC2,
+                                      {ShownCapacitance(trim.C2), spread(trim.C2Range, ShownCapacitance, words::Pf)}),
                         TrimLine));
     Show(ui->PartsLabelTrimL1,
-         BrokenIfLonger(Text(TrimL1).arg(ShownInductance(trim.L1), spread(trim.L1Range, ShownInductance, "мкГн")),
+         BrokenIfLonger(ShownSentence(words::TrimL1, {ShownInductance(trim.L1),
+                                                      spread(trim.L1Range, ShownInductance, words::MicroHenries)}),
                         TrimLine));
     ui->PartsLabelTrimC2->show();
     ui->PartsLabelTrimL1->show();
     ui->PartsLabelTrimmer->setVisible(trim.C2Fixed && trim.trimmer);
     if (trim.C2Fixed && trim.trimmer)
         Show(ui->PartsLabelTrimmer,
-             Text(Trimmer).arg(*trim.C2Fixed == 0 ? Text(NoFixed) : Text(Fixed).arg(ShownEntered(*trim.C2Fixed)),
-                               ShownRange(ShownCapacitance(trim.trimmer->Min), ShownCapacitance(trim.trimmer->Max))));
+             ShownSentence(words::Trimmer,
+                           {*trim.C2Fixed == 0 ? Text(words::NoFixed)
+                                               : ShownSentence(words::Fixed, {ShownEntered(*trim.C2Fixed)}),
+                            ShownRange(ShownCapacitance(trim.trimmer->Min), ShownCapacitance(trim.trimmer->Max))}));
 }
 
 // In two lines here, in one in the report.
@@ -469,7 +433,7 @@ void TFormParts::ShowAllowedL1()
     const calc::Interval &allowed = *analysis->allowedL1;
     Show(ui->PartsLabelAllowedL1, ShownRange(ShownInductance(allowed.Min), ShownInductance(allowed.Max)));
     const std::string place =
-        calc::L1PlaceText(*analysis, [](double times) { return ShownRatio(times).toStdString(); });
+        calc::words::L1PlaceText(*analysis, [](double times) { return ShownRatio(times).toStdString(); });
     Show(ui->PartsLabelL1Place,
          QString::fromStdString(place).replace(QStringLiteral(" или "), QStringLiteral("\nили ")));
 }
@@ -478,18 +442,20 @@ void TFormParts::ShowAllowedL1()
 // scale does not reach is said in words under the dial.
 void TFormParts::ShowDial()
 {
-    const calc::DialFace face = calc::DialFaceOf(*analysis);
+    const calc::DialFace &face = analysis->face;
     QStringList scales;
     QStringList beyond;
     std::optional<DialScaleEnds> idealEnds;
     std::optional<DialScaleEnds> standardEnds;
     if (face.ideal) {
         idealEnds = EndsOf(*face.ideal, analysis->inputs, beyond);
-        scales << Text(IdealScale) + QStringLiteral(": ") + Band(face.ideal->band) + QStringLiteral(" кГц");
+        scales << Text(words::IdealScale) + QStringLiteral(": ") + Band(face.ideal->band) + QStringLiteral(" кГц");
     }
     if (face.standard) {
         standardEnds = EndsOf(*face.standard, analysis->inputs, beyond);
-        scales << Text(StandardScale) + QStringLiteral(": ") + Band(face.standard->band) + QStringLiteral(" кГц");
+        const bool trimmed = analysis->dialTank->kind == calc::DialTank::Kind::Trimmed;
+        scales << Text(trimmed ? words::TrimmedScale : words::StandardScale) + QStringLiteral(": ")
+                      + Band(face.standard->band) + QStringLiteral(" кГц");
     }
     ui->PartsDial->setAccessibleDescription(scales.isEmpty() ? Text(Absent) : scales.join(QStringLiteral("; ")));
     ui->PartsDial->ShowFace(face, idealEnds, standardEnds);

@@ -58,7 +58,8 @@ private:
     void FitScreen();
 
     std::unique_ptr<Ui::TFormParts> ui;
-    // The shown analysis; none before the first and after the calculation is cleared.
+    // The design shown and its analysis; none before the first and after the calculation is cleared.
+    std::optional<calc::Design> design;
     std::optional<calc::PartsAnalysis> analysis;
     // The inputs of the calculation followed, kept while a law cannot take them.
     std::optional<calc::TuningInputs> followed;

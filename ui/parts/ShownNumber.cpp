@@ -3,6 +3,10 @@
 #include "app/Session.h"
 
 #include "calc/report/PartsReport.h"
+#include "calc/report/Wording.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -26,3 +30,11 @@ QString ShownRatio(double times) { return Written(times, calc::Quantity::Factor)
 QString ShownMark(double kHz) { return Written(kHz, calc::Quantity::Mark); }
 
 QString ShownRange(const QString &lower, const QString &upper) { return lower + QStringLiteral(" … ") + upper; }
+
+QString ShownSentence(const char *pattern, std::initializer_list<QString> texts)
+{
+    std::vector<std::string> given;
+    for (const QString &text : texts)
+        given.push_back(text.toStdString());
+    return QString::fromStdString(calc::words::Filled(pattern, given));
+}

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 // Numbers as the parts window shows them: the report's own writing (calc::NumberText) with
 // the program's decimal separator, so that the window and what it copies never disagree.
 // Beyond 10⁷ in exponent form, so no number is longer than eleven characters, except an
@@ -15,3 +17,5 @@ QString ShownRatio(double times);
 QString ShownMark(double kHz);
 // A range as the window and the report write it: "lower … upper".
 QString ShownRange(const QString &lower, const QString &upper);
+// One of the outputs' sentences (calc/report/Wording.h) with the window's texts for %1, %2 ….
+QString ShownSentence(const char *pattern, std::initializer_list<QString> texts);
