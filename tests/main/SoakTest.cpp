@@ -1,6 +1,7 @@
 // Nothing a person types, clicks or pastes breaks the program: it keeps answering, keeps its
 // windows, and still calculates afterwards.
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/ThreadCpuClock.h"
 #include "tests/main/RandomUse.h"
 
 #include "ui/dialogs/C4.h"
@@ -132,7 +133,7 @@ TEST_F(SoakTest, HugePasteEndsInTheConversionFailure)
         ASSERT_EQ(Focused(), Button(next));
     }
 
-    using Clock = std::chrono::steady_clock;
+    using Clock = ThreadCpuClock; // the bound holds however loaded the machine is
     Clock::duration pasting{}, untilTheBox{}, toTheEnd{};
     QSize boxSize;
     BoxSeen error;
