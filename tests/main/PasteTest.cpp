@@ -162,8 +162,9 @@ TEST_F(PasteTest, AHugePasteIsAnsweredSoonerThanABareLineEditPastesIt)
 
     Clock::duration untilTheBox{};
     const BoxSeen box = PasteIntoL1AndConfirm(&untilTheBox);
-    std::cout << "a paste of " << huge.size() << " characters: from confirming to the box " << Ms(untilTheBox)
-              << " ms; the same paste into a bare line edit, with its repaint, " << Ms(bare) << " ms\n";
+    std::cout << "processor time, a paste of " << huge.size() << " characters: from confirming to the box "
+              << Ms(untilTheBox) << " ms; the same paste into a bare line edit, with its repaint, " << Ms(bare)
+              << " ms\n";
     EXPECT_TRUE(box.text.startsWith("'" + huge.left(100)));
     EXPECT_LT(Ms(untilTheBox), BoxTimeAgainstBarePaste * Ms(bare));
 }

@@ -158,9 +158,9 @@ TEST_F(SoakTest, HugePasteEndsInTheConversionFailure)
                   }});
     toTheEnd = Clock::now() - start;
 
-    std::cout << "paste of " << PastedLength << " characters: " << Ms(pasting) << " ms; from confirming to the box "
-              << Ms(untilTheBox) << " ms; the box " << boxSize.width() << " × " << boxSize.height() << " px; all "
-              << Ms(toTheEnd) << " ms\n";
+    std::cout << "processor time, paste of " << PastedLength << " characters: " << Ms(pasting)
+              << " ms; from confirming to the box " << Ms(untilTheBox) << " ms; the box " << boxSize.width() << " × "
+              << boxSize.height() << " px; all " << Ms(toTheEnd) << " ms\n";
     // Compared whole, but not printed whole. The box shows the beginning and the end of a
     // message too long for the screen; Ctrl+C copies all of it.
     const QString expected = "'" + pasted + "' is not a valid floating point value.";
