@@ -108,7 +108,8 @@ TEST_F(SoakTest, RandomKeysAndClicksBreakNothing)
               << report.closeRequests << " close requests in " << report.duration.count() << " ms\n";
     for (const auto &[kind, count] : report.boxes)
         std::cout << "  " << count << " × " << kind << '\n';
-    EXPECT_FALSE(report.outOfTime) << "only " << report.keys << " keys within " << Ms(RandomUseBound) << " ms";
+    EXPECT_FALSE(report.outOfTime) << "only " << report.keys << " keys within " << Ms(RandomUseBound)
+                                   << " ms of processor time";
     EXPECT_GE(report.keys, RandomKeys);
     ASSERT_FALSE(HasFailure());
 
