@@ -24,6 +24,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <exception>
+#include <string>
+
 namespace {
 
 constexpr QPoint Position{96, 94};
@@ -50,14 +53,21 @@ struct Input {
     calc::PathInput input;
 };
 
+// A failure's text as the error box says it; ours keep a NUL that what() would stop at.
+std::string FailureText(const std::exception &failure)
+{
+    const auto *ours = dynamic_cast<const calc::Failure *>(&failure);
+    return ours ? ours->Message() : failure.what();
+}
+
 // Converts a confirmed text into the store. A text that does not convert leaves the value as it
 // was and the input rejected; its failure goes on to the error box.
 void Confirm(const Input &input, const QString &text, calc::RejectedInputs &rejections)
 {
     try {
         input.value = calc::TextToValue(text.toStdString(), ProgramDecimalSeparator());
-    } catch (const calc::Failure &failure) {
-        rejections.Reject(input.input, failure.Message());
+    } catch (const std::exception &failure) {
+        rejections.Reject(input.input, FailureText(failure));
         throw;
     }
     rejections.Accept(input.input);
@@ -70,8 +80,8 @@ void ConfirmRange(const TextRange &range, const Input &min, const Input &max, ca
     SetRightAnchoredText(max.label, range.Max);
     try {
         Confirm(min, range.Min, rejections);
-    } catch (const calc::Failure &failure) {
-        rejections.Reject(max.input, failure.Message());
+    } catch (const std::exception &failure) {
+        rejections.Reject(max.input, FailureText(failure));
         throw;
     }
     Confirm(max, range.Max, rejections);
