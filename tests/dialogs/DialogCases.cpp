@@ -21,9 +21,9 @@ const DialogCase FreqCase{
     "FormFreq",
     []() -> QDialog * { return FormFreq; },
     [] {
-        TextRange &range = FormFreq->GetRange();
-        EXPECT_EQ(&range, &TFormFreq::fr);
-        return TextsOf(range);
+        const QStringList returned = TextsOf(FormFreq->GetRange());
+        EXPECT_EQ(TextsOf(TFormFreq::fr), returned) << "the dialog's result record holds other texts than it gave";
+        return returned;
     },
     [] { FormFreq->ClearFields(); },
     {"Edit_FreqMin", "Edit_FreqMax"},
@@ -36,9 +36,9 @@ const DialogCase CVarCase{
     "CVar",
     []() -> QDialog * { return CVar; },
     [] {
-        TextRange &range = CVar->GetRange();
-        EXPECT_EQ(&range, &TCVar::cap);
-        return TextsOf(range);
+        const QStringList returned = TextsOf(CVar->GetRange());
+        EXPECT_EQ(TextsOf(TCVar::cap), returned) << "the dialog's result record holds other texts than it gave";
+        return returned;
     },
     [] { CVar->ClearFields(); },
     {"CVar_EditCMin", "CVar_EditCMax"},

@@ -2,6 +2,7 @@
 // shown in the box, a huge text is answered in bounded time, and "Очистить" gives its memory
 // back and leaves nothing to undo.
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/ThreadCpuClock.h"
 
 #include "app/Appearance.h"
 #include "ui/dialogs/C4.h"
@@ -26,7 +27,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Processor time, not wall-clock time: the ratio holds on a loaded machine as on an idle one.
+using Clock = ThreadCpuClock;
 
 constexpr int HugeLength = 1'000'000;
 constexpr int Cycles = 4;
@@ -160,8 +162,9 @@ TEST_F(PasteTest, AHugePasteIsAnsweredSoonerThanABareLineEditPastesIt)
 
     Clock::duration untilTheBox{};
     const BoxSeen box = PasteIntoL1AndConfirm(&untilTheBox);
-    std::cout << "a paste of " << huge.size() << " characters: from confirming to the box " << Ms(untilTheBox)
-              << " ms; the same paste into a bare line edit, with its repaint, " << Ms(bare) << " ms\n";
+    std::cout << "processor time, a paste of " << huge.size() << " characters: from confirming to the box "
+              << Ms(untilTheBox) << " ms; the same paste into a bare line edit, with its repaint, " << Ms(bare)
+              << " ms\n";
     EXPECT_TRUE(box.text.startsWith("'" + huge.left(100)));
     EXPECT_LT(Ms(untilTheBox), BoxTimeAgainstBarePaste * Ms(bare));
 }

@@ -3,12 +3,12 @@
 #include "ui/dialogs/C4.h"
 #include "ui/main/Main.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/ThreadCpuClock.h"
 #include "ui/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -75,22 +75,25 @@ public:
 
     RandomUseReport Run()
     {
-        clock.start();
+        start = ThreadCpuClock::now();
         QTimer::singleShot(0, this, [this] {
             baseLevel = Level();
             Tick();
         });
         loop.exec();
-        report.duration = std::chrono::milliseconds(clock.elapsed());
+        report.duration = Elapsed();
         return report;
     }
 
 private:
     int Uniform(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); }
 
-    bool Done() const
+    bool Done() const { return report.keys >= keysWanted || Elapsed() > bound || testing::Test::HasFailure(); }
+
+    // Processor time: the bound holds however many other processes share the machine.
+    std::chrono::milliseconds Elapsed() const
     {
-        return report.keys >= keysWanted || clock.elapsed() > bound.count() || testing::Test::HasFailure();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(ThreadCpuClock::now() - start);
     }
 
     static int Level() { return QThread::currentThread()->loopLevel(); }
@@ -116,7 +119,7 @@ private:
             return;
         }
         if (Done()) {
-            report.outOfTime = report.keys < keysWanted && clock.elapsed() > bound.count();
+            report.outOfTime = report.keys < keysWanted && Elapsed() > bound;
             QTimer::singleShot(0, this, &RandomUse::WindDown);
             return;
         }
@@ -260,7 +263,7 @@ private:
     std::mt19937 random;
     int keysWanted;
     std::chrono::milliseconds bound;
-    QElapsedTimer clock;
+    ThreadCpuClock::time_point start;
     QEventLoop loop;
     int baseLevel = 0;
     std::vector<int> sendLevels;

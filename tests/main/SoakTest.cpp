@@ -1,6 +1,7 @@
 // Nothing a person types, clicks or pastes breaks the program: it keeps answering, keeps its
 // windows, and still calculates afterwards.
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/ThreadCpuClock.h"
 #include "tests/main/RandomUse.h"
 
 #include "ui/dialogs/C4.h"
@@ -107,7 +108,8 @@ TEST_F(SoakTest, RandomKeysAndClicksBreakNothing)
               << report.closeRequests << " close requests in " << report.duration.count() << " ms\n";
     for (const auto &[kind, count] : report.boxes)
         std::cout << "  " << count << " × " << kind << '\n';
-    EXPECT_FALSE(report.outOfTime) << "only " << report.keys << " keys within " << Ms(RandomUseBound) << " ms";
+    EXPECT_FALSE(report.outOfTime) << "only " << report.keys << " keys within " << Ms(RandomUseBound)
+                                   << " ms of processor time";
     EXPECT_GE(report.keys, RandomKeys);
     ASSERT_FALSE(HasFailure());
 
@@ -132,7 +134,7 @@ TEST_F(SoakTest, HugePasteEndsInTheConversionFailure)
         ASSERT_EQ(Focused(), Button(next));
     }
 
-    using Clock = std::chrono::steady_clock;
+    using Clock = ThreadCpuClock; // the bound holds however loaded the machine is
     Clock::duration pasting{}, untilTheBox{}, toTheEnd{};
     QSize boxSize;
     BoxSeen error;
@@ -157,9 +159,9 @@ TEST_F(SoakTest, HugePasteEndsInTheConversionFailure)
                   }});
     toTheEnd = Clock::now() - start;
 
-    std::cout << "paste of " << PastedLength << " characters: " << Ms(pasting) << " ms; from confirming to the box "
-              << Ms(untilTheBox) << " ms; the box " << boxSize.width() << " × " << boxSize.height() << " px; all "
-              << Ms(toTheEnd) << " ms\n";
+    std::cout << "processor time, paste of " << PastedLength << " characters: " << Ms(pasting)
+              << " ms; from confirming to the box " << Ms(untilTheBox) << " ms; the box " << boxSize.width() << " × "
+              << boxSize.height() << " px; all " << Ms(toTheEnd) << " ms\n";
     // Compared whole, but not printed whole. The box shows the beginning and the end of a
     // message too long for the screen; Ctrl+C copies all of it.
     const QString expected = "'" + pasted + "' is not a valid floating point value.";

@@ -132,17 +132,25 @@ qsizetype MostMarksTogether(const QString &text)
     return most;
 }
 
+// The conversion's failure for a text. Appended piece by piece: GCC 12 at -O3 takes "'" + text
+// for an overlapping copy and warns (a false -Wrestrict).
+std::string NotAValue(const std::string &text)
+{
+    std::string message(1, '\'');
+    message.append(text).append("' is not a valid floating point value");
+    return message;
+}
+
 } // namespace
 
 TEST(ErrorBox, FitsTheScreenWithOkVisibleAndCopiesTheWholeMessage)
 {
-    const std::string quoted = "' is not a valid floating point value";
     const std::string cases[] = {
         "Floating point overflow",
-        "'" + Repeated("12345 abcde ", 5000) + quoted,     // 60 kB of wrappable words
-        "'" + Repeated("0123456789", 100000) + quoted,     // a million characters, not one space
-        "'" + Repeated("Ёмкость контура ", 4000) + quoted, // Cyrillic, two bytes a character in UTF-8
-        "'" + Repeated("😀", 20000) + quoted,               // beyond the BMP: surrogate pairs
+        NotAValue(Repeated("12345 abcde ", 5000)),     // 60 kB of wrappable words
+        NotAValue(Repeated("0123456789", 100000)),     // a million characters, not one space
+        NotAValue(Repeated("Ёмкость контура ", 4000)), // Cyrillic, two bytes a character in UTF-8
+        NotAValue(Repeated("😀", 20000)),               // beyond the BMP: surrogate pairs
     };
     for (const std::string &message : cases) {
         SCOPED_TRACE(message.substr(0, 40));

@@ -14,6 +14,7 @@
 #include "app/Session.h"
 #include "ui/main/RightAnchoredLabel.h"
 
+#include "calc/Failure.h"
 #include "calc/Messages.h"
 #include "calc/tank/NumericField.h"
 #include "calc/parts/PartsAnalysis.h"
@@ -23,6 +24,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <exception>
+#include <string>
+
 namespace {
 
 constexpr QPoint Position{96, 94};
@@ -31,11 +35,6 @@ constexpr Qt::WindowFlags TitleBar = Qt::Window | Qt::CustomizeWindowHint | Qt::
                                      | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                                      | Qt::WindowCloseButtonHint;
 constexpr const char *PartsMenuItem = "Подбор деталей…";
-
-double ValueOf(const RejectedText &confirmed)
-{
-    return calc::TextToValue(confirmed.text.toStdString(), confirmed.separator);
-}
 
 // A C2 below zero is no part one can fit: the message says which coils would give one.
 QString C2NegativeMessage(const calc::TuningInputs &inputs)
@@ -47,30 +46,45 @@ QString C2NegativeMessage(const calc::TuningInputs &inputs)
                                                           ShownInductance(allowed->Max).toStdString()));
 }
 
-// Converts a confirmed text into the store. Until it has converted, the input stands
-// rejected with that text; a conversion that fails leaves it so.
-void Confirm(double &value, std::optional<RejectedText> &rejected, const QString &text)
-{
-    rejected = RejectedText{text, ProgramDecimalSeparator()};
-    value = ValueOf(*rejected);
-    rejected.reset();
-}
-
-// An input's label and its place in the store.
+// An input's label, its place in the store and its place along the path.
 struct Input {
     QLabel *label;
     double &value;
-    std::optional<RejectedText> &rejected;
+    calc::PathInput input;
 };
 
-// The upper value is converted only after the lower one: until then it stands rejected too.
-void ConfirmRange(const TextRange &range, const Input &min, const Input &max)
+// A failure's text as the error box says it; ours keep a NUL that what() would stop at.
+std::string FailureText(const std::exception &failure)
+{
+    const auto *ours = dynamic_cast<const calc::Failure *>(&failure);
+    return ours ? ours->Message() : failure.what();
+}
+
+// Converts a confirmed text into the store. A text that does not convert leaves the value as it
+// was and the input rejected; its failure goes on to the error box.
+void Confirm(const Input &input, const QString &text, calc::RejectedInputs &rejections)
+{
+    try {
+        input.value = calc::TextToValue(text.toStdString(), ProgramDecimalSeparator());
+    } catch (const std::exception &failure) {
+        rejections.Reject(input.input, FailureText(failure));
+        throw;
+    }
+    rejections.Accept(input.input);
+}
+
+// The upper value is converted only after the lower one.
+void ConfirmRange(const TextRange &range, const Input &min, const Input &max, calc::RejectedInputs &rejections)
 {
     SetRightAnchoredText(min.label, range.Min);
     SetRightAnchoredText(max.label, range.Max);
-    max.rejected = RejectedText{range.Max, ProgramDecimalSeparator()};
-    Confirm(min.value, min.rejected, range.Min);
-    Confirm(max.value, max.rejected, range.Max);
+    try {
+        Confirm(min, range.Min, rejections);
+    } catch (const std::exception &failure) {
+        rejections.Reject(max.input, FailureText(failure));
+        throw;
+    }
+    Confirm(max, range.Max, rejections);
 }
 
 } // namespace
@@ -98,15 +112,15 @@ TForm_Main::~TForm_Main() = default;
 
 void TForm_Main::ButtonFreqClick()
 {
-    ConfirmRange(FormFreq->GetRange(), {ui->LabelFreqMin, TuningValues.FreqMin, TuningValues.FreqMinRejected},
-                 {ui->LabelFreqMax, TuningValues.FreqMax, TuningValues.FreqMaxRejected});
+    ConfirmRange(FormFreq->GetRange(), {ui->LabelFreqMin, TuningValues.FreqMin, calc::PathInput::FreqMin},
+                 {ui->LabelFreqMax, TuningValues.FreqMax, calc::PathInput::FreqMax}, Rejections);
     ui->ButtonCVar->setFocus();
 }
 
 void TForm_Main::ButtonCVarClick()
 {
-    ConfirmRange(CVar->GetRange(), {ui->LabelCVarMin, TuningValues.CMin, TuningValues.CMinRejected},
-                 {ui->LabelCVarMax, TuningValues.CMax, TuningValues.CMaxRejected});
+    ConfirmRange(CVar->GetRange(), {ui->LabelCVarMin, TuningValues.CMin, calc::PathInput::CMin},
+                 {ui->LabelCVarMax, TuningValues.CMax, calc::PathInput::CMax}, Rejections);
     ui->MainButtonL->setFocus();
 }
 
@@ -114,7 +128,7 @@ void TForm_Main::MainButtonLClick()
 {
     const QString text = FormL1->GetValue();
     SetRightAnchoredText(ui->Main_LabelL1, text);
-    Confirm(TuningValues.L1, TuningValues.L1Rejected, text);
+    Confirm({ui->Main_LabelL1, TuningValues.L1, calc::PathInput::L1}, text, Rejections);
     ui->MainButtonC4->setFocus();
 }
 
@@ -122,16 +136,18 @@ void TForm_Main::MainButtonC4Click()
 {
     const QString text = FormC4->GetValue();
     SetRightAnchoredText(ui->LabelC4, text);
-    Confirm(TuningValues.C4, TuningValues.C4Rejected, text);
+    Confirm({ui->LabelC4, TuningValues.C4, calc::PathInput::C4}, text, Rejections);
     ui->MainButtonRun->setEnabled(true);
     ui->MainButtonRun->setFocus();
 }
 
 // The solver converts to SI on its own copies: the store keeps the units of entry,
-// so a later calculation on the same inputs gives the same results.
+// so a later calculation on the same inputs gives the same results. Nothing is calculated
+// from a value other than those the labels show: while an input stands rejected, the first
+// along the path says why once more, and ends the handler.
 void TForm_Main::MainButtonRunClick()
 {
-    RepeatFirstRejection();
+    Rejections.ThrowFirst();
     const calc::TuningResult result = calc::SolveTuningUnit(Inputs(), ShowMathError);
     TuningValues.C1 = result.C1;
     TuningValues.C2 = result.C2;
@@ -153,17 +169,6 @@ void TForm_Main::MainButtonRunClick()
     ui->MainButtonRun->setEnabled(false);
 }
 
-// Nothing is calculated from a value other than those the labels show: while an input stands
-// rejected, its conversion fails here once more, the first along the path, and ends the handler.
-void TForm_Main::RepeatFirstRejection() const
-{
-    for (const std::optional<RejectedText> *rejected :
-         {&TuningValues.FreqMinRejected, &TuningValues.FreqMaxRejected, &TuningValues.CMinRejected,
-          &TuningValues.CMaxRejected, &TuningValues.L1Rejected, &TuningValues.C4Rejected})
-        if (*rejected)
-            ValueOf(**rejected);
-}
-
 // Leaves Run's enabled state, the dialogs' warnings and the focus as they are.
 void TForm_Main::MainButtonClearClick()
 {
@@ -171,6 +176,7 @@ void TForm_Main::MainButtonClearClick()
                           ui->LabelC4, ui->MainLabelC1, ui->MainLabelC2})
         SetRightAnchoredText(label, QString());
     TuningValues = TTuningValues{};
+    Rejections.Clear();
     PartsInputs.reset();
     if (FormParts)
         FormParts->ShowNoCalculation();
@@ -244,7 +250,7 @@ void TForm_Main::ShowContextMenu(QPoint globalPosition, bool byKeyboard)
 // the labels show a rejected text in place of one of them.
 void TForm_Main::MainMenuPartsClick()
 {
-    RepeatFirstRejection();
+    Rejections.ThrowFirst();
     if (!FormParts)
         FormParts = NewPartsWindow();
     FormParts->ShowAnalysis(*PartsInputs);

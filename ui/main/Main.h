@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/tank/RejectedInputs.h"
 #include "calc/tank/TuningSolver.h"
 
 #include <QString>
@@ -15,13 +16,6 @@ namespace Ui {
 class TForm_Main;
 }
 
-// A confirmed text that did not convert, with the separator it was read with: read so
-// again, it fails again in the same way.
-struct RejectedText {
-    QString text;
-    char separator = '.';
-};
-
 // The six inputs in their units of entry (kHz, pF, µH), and the last results in pF.
 struct TTuningValues {
     double FreqMin = 0;
@@ -32,14 +26,6 @@ struct TTuningValues {
     double C4 = 0;
     double C1 = 0;
     double C2 = 0;
-    // The inputs whose last confirmation did not convert: each keeps its value from before,
-    // which its label no longer shows, so nothing is calculated from it.
-    std::optional<RejectedText> FreqMinRejected;
-    std::optional<RejectedText> FreqMaxRejected;
-    std::optional<RejectedText> CMinRejected;
-    std::optional<RejectedText> CMaxRejected;
-    std::optional<RejectedText> L1Rejected;
-    std::optional<RejectedText> C4Rejected;
 };
 
 // The main window: schematic, the four input buttons with their values, Run, Clear, Close.
@@ -64,7 +50,6 @@ private:
     void ButtonCloseClick();
     void MainMenuPartsClick();
 
-    void RepeatFirstRejection() const;
     calc::TuningInputs Inputs() const;
     void KeepCompletedCalculation(const calc::TuningResult &result);
     void ShowContextMenu(QPoint globalPosition, bool byKeyboard);
@@ -72,6 +57,7 @@ private:
     // The design's generated class stays with this unit: the rest of the program sees the window only.
     std::unique_ptr<Ui::TForm_Main> ui;
     TTuningValues TuningValues;
+    calc::RejectedInputs Rejections;
     // The inputs of the last completed calculation, while its C1 and C2 are parts one can buy.
     std::optional<calc::TuningInputs> PartsInputs;
     // Made on first use. The parts window is a window of its own, not one over this one,
