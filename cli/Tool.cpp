@@ -199,6 +199,9 @@ int RunTool(std::span<const std::string_view> arguments, std::ostream &out, std:
         Numbers numbers = Converted(parsed);
         if (const std::optional<std::string> reason = OutOfRange(numbers))
             return messages.Usage(*reason);
+        // The windows divide by the band's width and say so; the tool says what is wrong.
+        if (numbers.inputs.FreqMin == numbers.inputs.FreqMax)
+            throw calc::Failure("границы диапазона совпадают");
         const calc::PartsRequest request = RequestFor(parsed, numbers.inputs, numbers.tolerance);
 
         calc::PartsAnalysis analysis;

@@ -7,6 +7,7 @@
 #include "print/DialPage.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
@@ -111,7 +112,7 @@ void TFormDialPrint::DialPrintButtonSaveClick()
     if (path.isEmpty())
         return;
     saveDirectory = QFileInfo(path).absolutePath();
-    print::WriteDialPage(analysis, ChosenOptions(), WithEnding(path, filter).toStdString());
+    print::WriteDialPage(analysis, ChosenOptions(), QFile::encodeName(WithEnding(path, filter)).toStdString());
 }
 
 // At 100 % from the paper's corner: a page fitted to the printable area would no longer be 1:1.
