@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <set>
@@ -235,4 +237,45 @@ TEST_F(Plates, BadOrNoFileLeavesThePlatesAsTheyWere)
     Next();
     EXPECT_EQ(List()->currentIndex(), 3);
     EXPECT_EQ(Copied(), before);
+}
+
+// A table that reads but whose capacitor cannot tune the band (its ends far too small for a coil
+// of 0.1 H; the window follows that design from the main window, which has no parts for it):
+// the failure is shown once, the list, the numbers and the report go back to the law before it,
+// and a later change of the tolerance calculates that law again without a box.
+TEST_F(Plates, TableThatCannotBeCalculatedLeavesThePlatesAsTheyWere)
+{
+    Open(TypicalInputs);
+    Calculate({"500", "600", "10", "365", "100000", "1"});
+    for (int i = 0; i < 3; ++i)
+        Next(); // to логарифмический, the last law
+    const QString before = Copied();
+    const QString band = Text("PartsLabelBand");
+    const QString path = Write("close-ends.txt", "0 0,003\n50 0,002\n100 0,001\n");
+    BoxSeen root, failure;
+    WhenModalsShown({Choose(path), Acknowledge(&root), Acknowledge(&failure)});
+    Next();
+    EXPECT_EQ(root.text, "sqrt: DOMAIN error");
+    EXPECT_EQ(failure.text, "Invalid floating point operation.");
+    EXPECT_EQ(List()->currentIndex(), 3);
+    EXPECT_EQ(List()->currentText(), QString::fromUtf8(calc::PlateLawName(calc::PlateLaw::Log)));
+    EXPECT_EQ(Text("PartsLabelCVar"), "10 … 365");
+    EXPECT_EQ(Copied(), before);
+
+    // Any box now would be the failure again.
+    QStringList boxes;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&boxes] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            boxes << AcceptMessageBox(modal).text;
+    });
+    watch.start(50);
+    auto *tolerance = qobject_cast<QDoubleSpinBox *>(Control("PartsSpinTolerance"));
+    tolerance->setFocus();
+    Press(parts, Qt::Key_Up);
+    watch.stop();
+    EXPECT_EQ(boxes, QStringList());
+    EXPECT_EQ(Text("PartsLabelBand"), band);
+    EXPECT_EQ(List()->currentIndex(), 3);
+    EXPECT_EQ(Copied(), before) << "this design has no parts, whatever their tolerance";
 }

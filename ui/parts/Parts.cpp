@@ -284,10 +284,13 @@ void TFormParts::PartsSpinToleranceChange(double)
 }
 
 // The list shows the plates in use until the new choice has worked: a file not read, or
-// not chosen, leaves everything as it was.
+// not chosen, leaves everything as it was; so does a table read whose analysis fails, whose
+// failure is shown once.
 void TFormParts::PartsComboPlatesChange(int index)
 {
     ui->PartsComboPlates->setCurrentIndex(shownPlates);
+    const int previousPlates = shownPlates;
+    std::optional<calc::PlateCurve> previousMeasured = measured;
     if (index == ui->PartsComboPlates->count() - 1) {
         const QString path = QFileDialog::getOpenFileName(this, Text(MeasuredTitle), QString(), Text(MeasuredFiles),
                                                           nullptr, QFileDialog::DontUseNativeDialog);
@@ -297,8 +300,21 @@ void TFormParts::PartsComboPlatesChange(int index)
     }
     shownPlates = index;
     ui->PartsComboPlates->setCurrentIndex(index);
-    if (followed)
+    if (!followed)
+        return;
+    try {
         Analyse(*followed);
+    } catch (const calc::Failure &) {
+        shownPlates = previousPlates;
+        measured = std::move(previousMeasured);
+        ui->PartsComboPlates->setCurrentIndex(shownPlates);
+        try {
+            Analyse(*followed);
+        } catch (const calc::Failure &) {
+            ShowEmpty(Text(NoCalculation));
+        }
+        throw;
+    }
 }
 
 void TFormParts::PartsButtonPrintClick()
