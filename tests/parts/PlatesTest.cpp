@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -208,8 +209,9 @@ TEST_F(Plates, MeasuredCapacitorReadFromItsFile)
     EXPECT_EQ(StandardMarks(), MarksOf(expected));
 }
 
-// A file with a fault is refused with its line and reason, one far too large for a table with
-// its name, and a dialog left by Escape reads nothing: each way the plates stay as they were.
+// A file with a fault is refused with its name, line and reason, one far too large for a table
+// with its name, a pipe as not a file, and a dialog left by Escape reads nothing: each way the
+// plates stay as they were.
 TEST_F(Plates, BadOrNoFileLeavesThePlatesAsTheyWere)
 {
     Open(TypicalInputs);
@@ -220,7 +222,7 @@ TEST_F(Plates, BadOrNoFileLeavesThePlatesAsTheyWere)
     BoxSeen box;
     WhenModalsShown({Choose(bad), Acknowledge(&box)});
     Next();
-    EXPECT_TRUE(box.text.contains(QStringLiteral("строка 3"))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("«rising.txt»: строка 3"))) << box.text.toStdString();
     EXPECT_TRUE(box.plainText);
     EXPECT_EQ(List()->currentIndex(), 3);
     EXPECT_EQ(Copied(), before);
@@ -230,6 +232,16 @@ TEST_F(Plates, BadOrNoFileLeavesThePlatesAsTheyWere)
     WhenModalsShown({Choose(large), Acknowledge(&tooLarge)});
     Next();
     EXPECT_TRUE(tooLarge.text.contains(QStringLiteral("«large.txt»"))) << tooLarge.text.toStdString();
+    EXPECT_EQ(List()->currentIndex(), 3);
+    EXPECT_EQ(Copied(), before);
+
+    // A named pipe would block the whole program until something wrote into it.
+    BoxSeen pipe;
+    const QString fifo = directory.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    WhenModalsShown({Choose(fifo), Acknowledge(&pipe)});
+    Next();
+    EXPECT_TRUE(pipe.text.contains(QStringLiteral("«pipe.txt»: это не обычный файл"))) << pipe.text.toStdString();
     EXPECT_EQ(List()->currentIndex(), 3);
     EXPECT_EQ(Copied(), before);
 
