@@ -10,12 +10,11 @@
 #include "calc/tank/TuningSolver.h"
 #include "cli/Arguments.h"
 #include "cli/Echo.h"
+#include "files/TableFile.h"
 
 #include "Version.h"
 
 #include <cstddef>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +24,6 @@ namespace {
 
 constexpr const char *Program = "tuner-calc";
 constexpr double ToleranceBelow = 100; // percent: a part of no capacitance at the low corner
-// No measured capacitor's table comes near this; a larger file is something else.
-constexpr std::size_t LargestTable = 1 << 20;
 
 constexpr const char *MoreHelp = "Подробнее: tuner-calc --help\n";
 
@@ -77,33 +74,12 @@ std::optional<double> ValueIfGiven(const std::optional<std::string> &text)
     return text ? std::optional<double>(Value(*text)) : std::nullopt;
 }
 
-std::string TableText(const std::string &path)
-{
-    const std::string named = "--cvar-table «" + path + "»: ";
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        throw calc::Failure(named + "это каталог, а не файл");
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw calc::Failure(named
-                            + (std::filesystem::exists(path, error) ? "файл не открывается" : "нет такого файла"));
-    std::string text(LargestTable + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad())
-        throw calc::Failure(named + "файл не читается");
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (text.size() > LargestTable)
-        throw calc::Failure(named + "файл больше 1 МБ, это не таблица конденсатора");
-    return text;
-}
-
 calc::PlateCurve Capacitor(const Arguments &parsed, const calc::TuningInputs &inputs)
 {
     if (!parsed.capacitorTable)
         return calc::CurveOf(parsed.plates, inputs.CMin, inputs.CMax);
-    const std::string text = TableText(*parsed.capacitorTable);
     try {
-        return calc::ParseCapacitorTable(text);
+        return calc::ParseCapacitorTable(files::ReadTableFile(*parsed.capacitorTable));
     } catch (const calc::Failure &failure) {
         throw calc::Failure("--cvar-table «" + *parsed.capacitorTable + "»: " + failure.Message());
     }
@@ -227,6 +203,9 @@ int RunTool(std::span<const std::string_view> arguments, std::ostream &out, std:
         const Numbers numbers = Converted(parsed);
         if (const std::optional<std::string> reason = OutOfRange(numbers))
             return messages.Usage(*reason);
+        // The windows divide by the band's width and say so; the tool says what is wrong.
+        if (numbers.inputs.FreqMin == numbers.inputs.FreqMax)
+            throw calc::Failure("границы диапазона совпадают");
         const calc::Design design = DesignOf(parsed, numbers);
 
         calc::PartsAnalysis analysis;

@@ -3,6 +3,8 @@
 #include "calc/dial/DialGeometry.h"
 #include "calc/parts/PartsAnalysis.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 class QPainter;
@@ -18,9 +20,18 @@ QString DialPageTitle(const calc::PartsAnalysis &analysis);
 // The largest size of the options' shape (and travel) the page holds at 1:1, mm; at most
 // calc::LargestDialSize. WriteDialPage refuses a larger one.
 double LargestDialOnPage(const calc::DialOptions &options);
-// Writes that page to path, PDF or SVG by its ending (.pdf / .svg), through a temporary file beside it
-// renamed into place; throws calc::Failure with the reason when it cannot. Makes a QGuiApplication on
-// the offscreen platform itself when the process has none (tuner-calc).
+class PageDevice;
+
+// Writes that page to path (the name's bytes as given), PDF or SVG by its ending (.pdf / .svg):
+// whole, through a temporary file beside it renamed into place, or not at all, the old file
+// untouched. Only a new file or a regular file is replaced (through a link, the file it leads
+// to). Throws calc::Failure with the reason when it cannot. Makes a QGuiApplication on the
+// offscreen platform itself when the process has none (tuner-calc).
 void WriteDialPage(const calc::PartsAnalysis &analysis, const calc::DialOptions &options, const std::string &path);
+
+// The same, the page's bytes going through the device made for the temporary file's descriptor.
+using PageDeviceMaker = std::function<std::unique_ptr<PageDevice>(int descriptor)>;
+void WriteDialPageThrough(const calc::PartsAnalysis &analysis, const calc::DialOptions &options,
+                          const std::string &path, const PageDeviceMaker &makeDevice);
 
 } // namespace print

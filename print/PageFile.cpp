@@ -4,14 +4,18 @@
 #include "print/DialContent.h"
 #include "print/PageLayout.h"
 #include "print/PageText.h"
+#include "print/PageDevice.h"
+#include "print/ReplacingFile.h"
+#include "files/FileReason.h"
 
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QFile>
 #include <QSvgGenerator>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -58,8 +62,8 @@ void PaintInMillimetres(QPainter &painter, int resolution, const calc::PartsAnal
     PaintDialPage(painter, analysis, options);
 }
 
-void WritePdf(QIODevice &file, const QString &path, const calc::PartsAnalysis &analysis,
-              const calc::DialOptions &options)
+// Whether the page was begun and finished; the device keeps its own failures.
+bool WritePdf(QIODevice &file, const calc::PartsAnalysis &analysis, const calc::DialOptions &options)
 {
     QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -69,13 +73,12 @@ void WritePdf(QIODevice &file, const QString &path, const calc::PartsAnalysis &a
     writer.setTitle(DialContentOf(analysis).title);
     QPainter painter;
     if (!painter.begin(&writer))
-        Fail(CannotStartPage, path);
+        return false;
     PaintInMillimetres(painter, PdfResolution, analysis, options);
-    painter.end();
+    return painter.end();
 }
 
-void WriteSvg(QIODevice &file, const QString &path, const calc::PartsAnalysis &analysis,
-              const calc::DialOptions &options)
+bool WriteSvg(QIODevice &file, const calc::PartsAnalysis &analysis, const calc::DialOptions &options)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
@@ -88,9 +91,9 @@ void WriteSvg(QIODevice &file, const QString &path, const calc::PartsAnalysis &a
     generator.setDescription(u"tuner"_s);
     QPainter painter;
     if (!painter.begin(&generator))
-        Fail(CannotStartPage, path);
+        return false;
     PaintInMillimetres(painter, SvgResolution, analysis, options);
-    painter.end();
+    return painter.end();
 }
 
 // Qt's notes on the platform it made for painting (no runtime folder, no window system) are
@@ -141,22 +144,36 @@ private:
 
 void WriteDialPage(const calc::PartsAnalysis &analysis, const calc::DialOptions &options, const std::string &path)
 {
-    const QString name = QString::fromStdString(path);
+    WriteDialPageThrough(analysis, options, path,
+                         [](int descriptor) { return std::make_unique<PageDevice>(descriptor); });
+}
+
+void WriteDialPageThrough(const calc::PartsAnalysis &analysis, const calc::DialOptions &options,
+                          const std::string &path, const PageDeviceMaker &makeDevice)
+{
+    // Shown only: the file is the name's bytes, whatever their encoding.
+    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
     const Format format = FormatOf(name);
     const double largest = LargestDialOnPage(options);
     if (calc::DialSize(options) > largest)
         Fail(LargerThanPage, Number(calc::DialSize(options)), Number(largest));
     const PaintingApplication application;
-    // QSaveFile writes beside the target and renames on commit: a failure leaves no partial file.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        Fail(CannotWrite, name, file.errorString());
-    if (format == Format::Pdf)
-        WritePdf(file, name, analysis, options);
-    else
-        WriteSvg(file, name, analysis, options);
-    if (!file.commit())
-        Fail(CannotWrite, name, file.errorString());
+    bool painted = false;
+    try {
+        ReplacingFile file(path);
+        const std::unique_ptr<PageDevice> device = makeDevice(file.Descriptor());
+        if (!device->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            throw calc::Failure(files::FileReason(EBADF));
+        painted = format == Format::Pdf ? WritePdf(*device, analysis, options) : WriteSvg(*device, analysis, options);
+        if (device->FirstError() != 0)
+            throw calc::Failure(files::FileReason(device->FirstError()));
+        if (painted)
+            file.Commit();
+    } catch (const calc::Failure &failure) {
+        Fail(CannotWrite, name, QString::fromStdString(failure.Message()));
+    }
+    if (!painted)
+        Fail(CannotStartPage, name);
 }
 
 } // namespace print

@@ -32,17 +32,40 @@ std::vector<std::string_view> Words(std::string_view text)
     return words;
 }
 
-// Either mark as the decimal separator, as in every field of the program; none for no number.
-std::optional<double> Number(std::string_view word)
+// A measured capacitor's values lie far inside these; beyond them the dial's arithmetic would
+// overflow or lose the points, so such a value is refused where it stands.
+constexpr double SmallestPercent = 1e-6;
+constexpr double SmallestC = 1e-3; // pF
+constexpr double LargestC = 1e6;   // pF
+
+// The number in a word: either mark as the decimal separator, as in every field of the program.
+struct Reading {
+    std::optional<double> value; // none for no number
+    bool beyondRange = false;    // a number, beyond what a double holds
+};
+
+Reading Number(std::string_view word)
 {
     const std::string text(word);
     try {
-        const double value = TextToValue(text, text.find(',') != std::string::npos ? ',' : '.');
-        if (std::isfinite(value))
-            return value;
-    } catch (const Failure &) {
+        return {TextToValue(text, text.find(',') != std::string::npos ? ',' : '.'), false};
+    } catch (const Failure &failure) {
+        return {std::nullopt, failure.Message() == message::Overflow};
     }
-    return std::nullopt;
+}
+
+double Value(const Reading &reading, std::size_t line, const char *notANumber, const char *outOfRange)
+{
+    if (reading.beyondRange)
+        Refuse(line, outOfRange);
+    if (!reading.value)
+        Refuse(line, notANumber);
+    return *reading.value;
+}
+
+bool WithinOrZero(double value, double smallest, double largest)
+{
+    return value == 0 || (std::fabs(value) >= smallest && std::fabs(value) <= largest);
 }
 
 } // namespace
@@ -53,7 +76,6 @@ PlateCurve ParseCapacitorTable(std::string_view text)
     if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark)
         text.remove_prefix(ByteOrderMark.size());
     PlateCurve curve;
-    double lastPercent = 0;
     std::size_t lineNumber = 0;
     std::size_t lastLine = 0;
     std::size_t start = 0;
@@ -68,31 +90,35 @@ PlateCurve ParseCapacitorTable(std::string_view text)
             continue;
         if (words.size() != 2)
             Refuse(lineNumber, "нужны два числа: поворот в процентах и емкость в пФ");
-        const auto percent = Number(words[0]);
-        if (!percent)
-            Refuse(lineNumber, "поворот не число");
-        const auto C = Number(words[1]);
-        if (!C)
-            Refuse(lineNumber, "емкость не число");
-        if (curve.table.empty() && *percent != 0)
-            Refuse(lineNumber, "первая точка должна быть при 0 %");
-        if (*percent > FullTurn)
+        constexpr const char *RotationRange = "поворот вне допустимого диапазона: 0 или от 0,000001 до 100 %";
+        constexpr const char *CapacitanceRange = "емкость вне допустимого диапазона: 0 или от 0,001 до 1000000 пФ";
+        const double percent = Value(Number(words[0]), lineNumber, "поворот не число", RotationRange);
+        const double C = Value(Number(words[1]), lineNumber, "емкость не число", CapacitanceRange);
+        if (percent > FullTurn)
             Refuse(lineNumber, "поворот больше 100 %");
-        if (*C < 0)
+        if (!WithinOrZero(percent, SmallestPercent, FullTurn))
+            Refuse(lineNumber, RotationRange);
+        if (C < 0)
             Refuse(lineNumber, "емкость не может быть отрицательной");
+        if (!WithinOrZero(C, SmallestC, LargestC))
+            Refuse(lineNumber, CapacitanceRange);
+        // Every rule below holds for the point as kept, after the division: a rotation that
+        // rounds to its neighbour is no new point.
+        const CapacitorPoint point{percent / FullTurn, C};
+        if (curve.table.empty() && point.rotation != 0)
+            Refuse(lineNumber, "первая точка должна быть при 0 %");
         if (!curve.table.empty()) {
-            if (!(*percent > lastPercent))
+            if (!(point.rotation > curve.table.back().rotation))
                 Refuse(lineNumber, "поворот должен возрастать");
-            if (!(*C < curve.table.back().C))
+            if (!(point.C < curve.table.back().C))
                 Refuse(lineNumber, "емкость должна убывать");
         }
-        curve.table.push_back({*percent / FullTurn, *C});
-        lastPercent = *percent;
+        curve.table.push_back(point);
         lastLine = lineNumber;
     }
     if (curve.table.size() < FewestPoints)
         throw Failure("в таблице меньше 3 точек");
-    if (lastPercent != FullTurn)
+    if (curve.table.back().rotation != 1)
         Refuse(lastLine, "последняя точка должна быть при 100 %");
     curve.CMax = curve.table.front().C;
     curve.CMin = curve.table.back().C;

@@ -7,7 +7,10 @@ Usage: tuner_calc_test.py TUNER_CALC [TestClass ...]
 import json
 import math
 import os
+import resource
 import shutil
+import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -29,9 +32,9 @@ def environment(**variables):
     return env
 
 
-def run(*arguments, stdout=subprocess.PIPE, env=None):
+def run(*arguments, stdout=subprocess.PIPE, env=None, preexec_fn=None):
     done = subprocess.run([TOOL, *arguments], stdout=stdout, stderr=subprocess.PIPE, timeout=60,
-                          env=env or environment())
+                          env=env or environment(), preexec_fn=preexec_fn)
     out = done.stdout.decode("utf-8") if done.stdout is not None else ""
     return done.returncode, out, done.stderr.decode("utf-8")
 
@@ -230,6 +233,16 @@ class MeasuredCapacitor(unittest.TestCase, Close):
             f.write(text.encode("utf-8") if isinstance(text, str) else text)
         return path
 
+    def special(self, kind):
+        """A pipe, or a link that leads back to itself through another."""
+        path = os.path.join(self.folder, kind)
+        if kind == "fifo":
+            os.mkfifo(path)
+        else:
+            os.symlink(path + "-b", path)
+            os.symlink(path, path + "-b")
+        return path
+
     def with_table(self, path, *more):
         return ["--band", "500", "600", "--cvar-table", path, "--l1", "200", "--c4", "100", *more]
 
@@ -248,6 +261,18 @@ class MeasuredCapacitor(unittest.TestCase, Close):
             (self.with_table(self.file("0 365\n50 120\n40 100\n100 10\n", "bad.txt")), 1, "строка 3: "),
             (self.with_table(os.path.join(self.folder, "missing.txt")), 1, "missing.txt»: нет такого файла"),
             (self.with_table(self.folder), 1, "это каталог"),
+            (self.with_table(self.file("0 1e308\n50 1e300\n100 10\n", "huge.txt")), 1,
+             "huge.txt»: строка 1: емкость вне допустимого диапазона"),
+            (self.with_table(self.file("0 365\n50 " + "7" * 200 + "\n100 10\n", "digits.txt")), 1,
+             "digits.txt»: строка 2: емкость вне допустимого диапазона"),
+            (self.with_table(self.file("0 365\n50 100\n100 1e-300\n", "tiny.txt")), 1,
+             "tiny.txt»: строка 3: емкость вне допустимого диапазона"),
+            (self.with_table(self.file("0 366\n4e-323 150\n100 10\n", "subnormal.txt")), 1,
+             "subnormal.txt»: строка 2: поворот вне допустимого диапазона"),
+            (self.with_table(self.special("fifo")), 1, "fifo»: это не обычный файл"),
+            (self.with_table("/dev/null"), 1, "/dev/null»: это не обычный файл"),
+            (self.with_table(self.special("loop")), 1, "loop»: ссылки на файл замкнуты в петлю"),
+            (self.with_table(os.path.join(self.folder, "n" * 300)), 1, "»: слишком длинное имя файла"),
             (self.with_table(table) + ["--cvar", "10", "365"], 2, "--cvar и --cvar-table не задаются вместе"),
             (self.with_table(table) + ["--plates", "log"], 2, "--plates не задается с --cvar-table"),
         ]
@@ -281,6 +306,77 @@ class PrintedDial(unittest.TestCase):
         self.assertTrue(err.startswith("tuner-calc: ") and "dial.pdf" in err and err.count("\n") == 1, err)
         self.assertEqual(os.listdir(self.folder), [])
 
+
+    def test_only_a_regular_file_is_replaced(self):
+        """A link to a device, a pipe, a link loop: refused, exit 1, each left as it was."""
+        pipe = os.path.join(self.folder, "pipe.svg")
+        os.mkfifo(pipe)
+        full = os.path.join(self.folder, "full.pdf")
+        os.symlink("/dev/full", full)
+        loop = os.path.join(self.folder, "loop.pdf")
+        os.symlink(loop + ".b", loop)
+        os.symlink(loop, loop + ".b")
+        cases = [(pipe, "это не обычный файл"), (full, "это не обычный файл"),
+                 (loop, "ссылки на файл замкнуты в петлю"),
+                 (os.path.join(self.folder, "n" * 300 + ".pdf"), "слишком длинное имя файла")]
+        before = sorted(os.listdir(self.folder))
+        for path, reason in cases:
+            with self.subTest(path=path[-20:]):
+                status, out, err = run(*EXAMPLE, "--dial-file", path)
+                self.assertEqual((status, out), (1, ""))
+                self.assertTrue(err.endswith("»: " + reason + ".\n") and err.count("\n") == 1, err)
+                self.assertEqual(sorted(os.listdir(self.folder)), before)
+        self.assertTrue(stat.S_ISFIFO(os.lstat(pipe).st_mode))
+        self.assertEqual(os.readlink(full), "/dev/full")
+        self.assertTrue(stat.S_ISCHR(os.stat("/dev/full").st_mode))
+
+    def test_through_a_link_the_file_it_leads_to(self):
+        os.mkdir(os.path.join(self.folder, "pages"))
+        target = os.path.join(self.folder, "pages", "dial.svg")
+        with open(target, "wb") as old:
+            old.write(b"old")
+        link = os.path.join(self.folder, "dial.svg")
+        os.symlink("pages/dial.svg", link)
+        self.assertEqual(run(*EXAMPLE, "--dial-file", link)[0], 0)
+        self.assertEqual(os.readlink(link), "pages/dial.svg")
+        with open(target, "rb") as page:
+            self.assertEqual(page.read(5), b"<?xml")
+        self.assertEqual(os.listdir(os.path.join(self.folder, "pages")), ["dial.svg"])
+
+    def test_a_file_size_limit_keeps_the_old_file(self):
+        """Writes that stop part-way, as on a full disk: the old file byte for byte, no file beside it."""
+        def limited():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (16384, 16384))
+        old = bytes(range(256)) * 24
+        for name in ("keep.pdf", "keep.svg"):
+            with self.subTest(name=name):
+                path = os.path.join(self.folder, name)
+                with open(path, "wb") as f:
+                    f.write(old)
+                before = sorted(os.listdir(self.folder))
+                status, out, err = run(*EXAMPLE, "--dial-file", path, preexec_fn=limited)
+                self.assertEqual((status, out), (1, ""))
+                self.assertTrue(err.endswith(name + "»: файл больше допустимого размера.\n"), err)
+                with open(path, "rb") as f:
+                    self.assertEqual(f.read(), old)
+                self.assertEqual(sorted(os.listdir(self.folder)), before)
+
+    def test_a_name_not_in_utf8(self):
+        """Written under the very bytes given, not over the file whose name shows alike."""
+        folder = os.fsencode(self.folder)
+        lookalike = os.path.join(folder, "n\ufffd.pdf".encode())
+        with open(lookalike, "wb") as f:
+            f.write(b"keep")
+        raw = os.path.join(folder, b"n\xfe.pdf")
+        done = subprocess.run([TOOL, *EXAMPLE, "--dial-file", raw], capture_output=True, timeout=60,
+                              env=environment())
+        self.assertEqual((done.returncode, done.stderr), (0, b""))
+        with open(lookalike, "rb") as f:
+            self.assertEqual(f.read(), b"keep")
+        with open(raw, "rb") as f:
+            self.assertEqual(f.read(5), b"%PDF-")
+        self.assertEqual(sorted(os.listdir(folder)), sorted([b"n\xfe.pdf", "n\ufffd.pdf".encode()]))
 
     def test_qt_loaded_for_a_page(self):
         path = os.path.join(self.folder, "dial.pdf")
@@ -343,6 +439,7 @@ class Failures(unittest.TestCase):
         domain = ["tuner-calc: sqrt: DOMAIN error", "tuner-calc: Invalid floating point operation."]
         cases = [
             (example(l1=["0"]), ["tuner-calc: Floating point division by zero."]),
+            (example(band=["500", "500,0"]), ["tuner-calc: границы диапазона совпадают."]),
             (example(band=["600", "500"]), domain + [reversed_band]),
             (example(cvar=["365", "10"]), domain + [reversed_cvar]),
             (example(c4=["abc"]), ["tuner-calc: 'abc' is not a valid floating point value."]),

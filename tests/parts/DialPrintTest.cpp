@@ -19,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 QByteArray Contents(const QString &path)
@@ -205,6 +208,31 @@ TEST_F(DialPrintWindowTest, FileItCannotWriteIsReported)
     });
     EXPECT_TRUE(box.text.contains(QStringLiteral("link.pdf")) || box.text.contains(missing)) << box.text.toStdString();
     EXPECT_TRUE(box.plainText);
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+// A disk that stops taking the page part-way (here a limit on the size of a file): the box
+// names the cause, and neither the page nor its temporary file is left.
+TEST_F(DialPrintWindowTest, PageCutShortIsReportedAndLeavesNothing)
+{
+    const QStringList before = QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    rlimit unlimited{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    BoxSeen box;
+    InPrintWindow([&](TFormDialPrint *window) {
+        // Lifted again once the box shows: the write has failed by then.
+        WhenModalsShown({SaveAs(directory.filePath(QStringLiteral("cut.pdf")), 0),
+                         Acknowledge(&box, [&] { ::setrlimit(RLIMIT_FSIZE, &unlimited); })});
+        const rlimit small{16384, unlimited.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        QTest::mouseClick(In<QPushButton>(window, "DialPrintButtonSave"), Qt::LeftButton);
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    });
+    std::signal(SIGXFSZ, ignored);
+    EXPECT_TRUE(box.text.contains(QStringLiteral("«") + directory.filePath(QStringLiteral("cut.pdf"))
+                                  + QStringLiteral("»: файл больше допустимого размера")))
+        << box.text.toStdString();
     EXPECT_EQ(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
 }
 

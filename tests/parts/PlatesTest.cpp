@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -22,9 +23,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -206,8 +209,9 @@ TEST_F(Plates, MeasuredCapacitorReadFromItsFile)
     EXPECT_EQ(StandardMarks(), MarksOf(expected));
 }
 
-// A file with a fault is refused with its line and reason, one far too large for a table with
-// its name, and a dialog left by Escape reads nothing: each way the plates stay as they were.
+// A file with a fault is refused with its name, line and reason, one far too large for a table
+// with its name, a pipe as not a file, and a dialog left by Escape reads nothing: each way the
+// plates stay as they were.
 TEST_F(Plates, BadOrNoFileLeavesThePlatesAsTheyWere)
 {
     Open(TypicalInputs);
@@ -218,7 +222,7 @@ TEST_F(Plates, BadOrNoFileLeavesThePlatesAsTheyWere)
     BoxSeen box;
     WhenModalsShown({Choose(bad), Acknowledge(&box)});
     Next();
-    EXPECT_TRUE(box.text.contains(QStringLiteral("строка 3"))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("«rising.txt»: строка 3"))) << box.text.toStdString();
     EXPECT_TRUE(box.plainText);
     EXPECT_EQ(List()->currentIndex(), 3);
     EXPECT_EQ(Copied(), before);
@@ -231,8 +235,59 @@ TEST_F(Plates, BadOrNoFileLeavesThePlatesAsTheyWere)
     EXPECT_EQ(List()->currentIndex(), 3);
     EXPECT_EQ(Copied(), before);
 
+    // A named pipe would block the whole program until something wrote into it.
+    BoxSeen pipe;
+    const QString fifo = directory.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    WhenModalsShown({Choose(fifo), Acknowledge(&pipe)});
+    Next();
+    EXPECT_TRUE(pipe.text.contains(QStringLiteral("«pipe.txt»: это не обычный файл"))) << pipe.text.toStdString();
+    EXPECT_EQ(List()->currentIndex(), 3);
+    EXPECT_EQ(Copied(), before);
+
     WhenModalShown(Choose(QString()));
     Next();
     EXPECT_EQ(List()->currentIndex(), 3);
     EXPECT_EQ(Copied(), before);
+}
+
+// A table that reads but whose capacitor cannot tune the band (its ends far too small for a coil
+// of 0.1 H; the window follows that design from the main window, which has no parts for it):
+// the failure is shown once, the list, the numbers and the report go back to the law before it,
+// and a later change of the tolerance calculates that law again without a box.
+TEST_F(Plates, TableThatCannotBeCalculatedLeavesThePlatesAsTheyWere)
+{
+    Open(TypicalInputs);
+    Calculate({"500", "600", "10", "365", "100000", "1"});
+    for (int i = 0; i < 3; ++i)
+        Next(); // to логарифмический, the last law
+    const QString before = Copied();
+    const QString band = Text("PartsLabelBand");
+    const QString path = Write("close-ends.txt", "0 0,003\n50 0,002\n100 0,001\n");
+    BoxSeen root, failure;
+    WhenModalsShown({Choose(path), Acknowledge(&root), Acknowledge(&failure)});
+    Next();
+    EXPECT_EQ(root.text, "sqrt: DOMAIN error");
+    EXPECT_EQ(failure.text, "Invalid floating point operation.");
+    EXPECT_EQ(List()->currentIndex(), 3);
+    EXPECT_EQ(List()->currentText(), QString::fromUtf8(calc::PlateLawName(calc::PlateLaw::Log)));
+    EXPECT_EQ(Text("PartsLabelCVar"), "10 … 365");
+    EXPECT_EQ(Copied(), before);
+
+    // Any box now would be the failure again.
+    QStringList boxes;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&boxes] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            boxes << AcceptMessageBox(modal).text;
+    });
+    watch.start(50);
+    auto *tolerance = qobject_cast<QDoubleSpinBox *>(Control("PartsSpinTolerance"));
+    tolerance->setFocus();
+    Press(parts, Qt::Key_Up);
+    watch.stop();
+    EXPECT_EQ(boxes, QStringList());
+    EXPECT_EQ(Text("PartsLabelBand"), band);
+    EXPECT_EQ(List()->currentIndex(), 3);
+    EXPECT_EQ(Copied(), before) << "this design has no parts, whatever their tolerance";
 }

@@ -16,14 +16,38 @@ void SetUpInputDialog(QDialog *dialog, DesignedPlace place, QPushButton *ok)
     KeepDialogKeys(dialog, ok);
 }
 
-TextRange ShowForRange(QDialog *dialog, const QLineEdit *min, const QLineEdit *max)
+namespace {
+
+// A field's undo history grows with every key for as long as the field lives: a thousand
+// calculations typed in would hold every one of their keys. setText() starts a new history;
+// the caret and the selection stay where they were.
+void StartNewHistory(QLineEdit *field)
 {
+    const int cursor = field->cursorPosition();
+    const int selectionStart = field->selectionStart();
+    const int selectionLength = field->selectionLength();
+    field->setText(field->text());
+    if (selectionStart >= 0 && selectionStart + selectionLength == cursor)
+        field->setSelection(selectionStart, selectionLength);
+    else if (selectionStart >= 0)
+        field->setSelection(selectionStart + selectionLength, -selectionLength);
+    else
+        field->setCursorPosition(cursor);
+}
+
+} // namespace
+
+TextRange ShowForRange(QDialog *dialog, QLineEdit *min, QLineEdit *max)
+{
+    StartNewHistory(min);
+    StartNewHistory(max);
     dialog->exec();
     return {min->text(), max->text()};
 }
 
-QString ShowForValue(QDialog *dialog, const QLineEdit *field)
+QString ShowForValue(QDialog *dialog, QLineEdit *field)
 {
+    StartNewHistory(field);
     dialog->exec();
     return field->text();
 }

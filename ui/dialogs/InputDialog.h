@@ -48,9 +48,10 @@ void SetUpInputDialog(Dialog *dialog, DesignedPlace place, QPushButton *ok, void
         RouteFieldKeys(entry.field, dialog, entry.keyDown, keyPress);
 }
 
-// Shows the dialog modally, then reads its fields' texts, however it closed.
-TextRange ShowForRange(QDialog *dialog, const QLineEdit *min, const QLineEdit *max);
-QString ShowForValue(QDialog *dialog, const QLineEdit *field);
+// Shows the dialog modally, then reads its fields' texts, however it closed. Each showing is an
+// editing of its own: Undo goes back within it, and the history of earlier ones is let go.
+TextRange ShowForRange(QDialog *dialog, QLineEdit *min, QLineEdit *max);
+QString ShowForValue(QDialog *dialog, QLineEdit *field);
 
 // The OK handler's work: closes the dialog, unless it warns of the first empty field in order.
 void AcceptUnlessEmpty(QDialog *dialog, QLabel *warning, std::initializer_list<QLineEdit *> fields);

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
@@ -135,7 +136,7 @@ void TFormDialPrint::DialPrintButtonSaveClick()
     if (path.isEmpty())
         return;
     saveDirectory = QFileInfo(path).absolutePath();
-    print::WriteDialPage(analysis, analysis.dialOptions, WithEnding(path, filter).toStdString());
+    print::WriteDialPage(analysis, analysis.dialOptions, QFile::encodeName(WithEnding(path, filter)).toStdString());
 }
 
 // At 100 % from the paper's corner: a page fitted to the printable area would no longer be 1:1.

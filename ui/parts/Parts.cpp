@@ -16,6 +16,7 @@
 #include "calc/Messages.h"
 #include "calc/report/PartsReport.h"
 #include "calc/report/Wording.h"
+#include "files/TableFile.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -47,9 +48,7 @@ constexpr const char *MeasuredItem = "по измерениям…";
 constexpr const char *MeasuredTitle = "Измеренный конденсатор";
 constexpr const char *MeasuredFiles = "Таблицы конденсатора (*.txt *.dat *.tsv *.csv);;Все файлы (*)";
 constexpr const char *Unreadable = "Не удалось прочитать файл «%1»: %2";
-constexpr const char *TooLarge = "Файл «%1» слишком велик для таблицы конденсатора";
-// A table of a few hundred points is a few kilobytes; anything this large is no such table.
-constexpr qint64 LargestTable = 1 << 20;
+constexpr const char *TableFault = "Таблица конденсатора «%1»: %2";
 
 QString Text(const char *text) { return QString::fromUtf8(text); }
 
@@ -103,22 +102,22 @@ DialScaleEnds EndsOf(const calc::DialScaleMarks &scale, const calc::TuningInputs
     return shown;
 }
 
-// The file's text as a measured capacitor; a file that cannot be read throws with its name,
-// a table with a fault with the line and the reason.
+// The file's text as a measured capacitor; a file that cannot be read, or a table with a fault
+// (its line and the reason), throws with the file's name.
 calc::PlateCurve ReadMeasured(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw calc::Failure(Text(Unreadable).arg(name, file.errorString()).toStdString());
-    if (file.size() > LargestTable)
-        throw calc::Failure(Text(TooLarge).arg(name).toStdString());
-    const QByteArray text = file.read(LargestTable + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw calc::Failure(Text(Unreadable).arg(name, file.errorString()).toStdString());
-    if (text.size() > LargestTable)
-        throw calc::Failure(Text(TooLarge).arg(name).toStdString());
-    return calc::ParseCapacitorTable(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    std::string text;
+    try {
+        text = files::ReadTableFile(QFile::encodeName(path).toStdString());
+    } catch (const calc::Failure &failure) {
+        throw calc::Failure(Text(Unreadable).arg(name, QString::fromStdString(failure.Message())).toStdString());
+    }
+    try {
+        return calc::ParseCapacitorTable(text);
+    } catch (const calc::Failure &failure) {
+        throw calc::Failure(Text(TableFault).arg(name, QString::fromStdString(failure.Message())).toStdString());
+    }
 }
 
 } // namespace
@@ -257,10 +256,13 @@ void TFormParts::PartsSpinToleranceChange(double)
 }
 
 // The list shows the plates in use until the new choice has worked: a file not read, or
-// not chosen, leaves everything as it was.
+// not chosen, leaves everything as it was; so does a table read whose analysis fails, whose
+// failure is shown once.
 void TFormParts::PartsComboPlatesChange(int index)
 {
     ui->PartsComboPlates->setCurrentIndex(shownPlates);
+    const int previousPlates = shownPlates;
+    std::optional<calc::PlateCurve> previousMeasured = measured;
     if (index == ui->PartsComboPlates->count() - 1) {
         const QString path = QFileDialog::getOpenFileName(this, Text(MeasuredTitle), QString(), Text(MeasuredFiles),
                                                           nullptr, QFileDialog::DontUseNativeDialog);
@@ -270,8 +272,21 @@ void TFormParts::PartsComboPlatesChange(int index)
     }
     shownPlates = index;
     ui->PartsComboPlates->setCurrentIndex(index);
-    if (followed)
+    if (!followed)
+        return;
+    try {
         Analyse(*followed);
+    } catch (const calc::Failure &) {
+        shownPlates = previousPlates;
+        measured = std::move(previousMeasured);
+        ui->PartsComboPlates->setCurrentIndex(shownPlates);
+        try {
+            Analyse(*followed);
+        } catch (const calc::Failure &) {
+            ShowEmpty(Text(NoCalculation));
+        }
+        throw;
+    }
 }
 
 void TFormParts::PartsButtonPrintClick()
