@@ -143,7 +143,7 @@ class JsonReport(unittest.TestCase, Close):
         figures = [trim["C2"], *trim["C2Range"], trim["L1"], *trim["L1Range"], trim["C2Fixed"], *trim["trimmer"]]
         self.assertEqual([round(x, 2) for x in figures[:7]],
                          [331.45, 313.91, 347.25, 198.46, 190.34, 208.06, 270])
-        self.assertEqual([round(x, 1) for x in figures[7:]], [43.9, 77.2])
+        self.assertEqual([round(x, 2) for x in figures[7:]], [16.91, 104.25])
         self.assertEqual((trim["C1"], trim["tolerance"]), (1000, 10))
 
     def test_marks_and_their_angles(self):
