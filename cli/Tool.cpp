@@ -186,9 +186,10 @@ std::optional<std::string> OutOfRange(const Numbers &numbers)
 // What to analyse: the capacitor from its file or its law. Completes the inputs with a file's
 // ends; throws Failure for a file that cannot be read, a negative capacitance, or a law the
 // capacitor's ends do not allow.
-calc::PartsRequest RequestFor(const Arguments &parsed, calc::TuningInputs &inputs, std::optional<double> tolerance)
+calc::PartsRequest RequestFor(const Arguments &parsed, Numbers &numbers)
 {
-    calc::PartsRequest request(parsed.series, tolerance, std::nullopt, parsed.fit);
+    calc::TuningInputs &inputs = numbers.inputs;
+    calc::PartsRequest request(parsed.series, numbers.tolerance, std::nullopt, parsed.fit, numbers.dial);
     if (parsed.capacitorTable) {
         request.capacitor = Capacitor(parsed, inputs);
         inputs.CMin = request.capacitor->CMin;
@@ -223,7 +224,7 @@ int RunTool(std::span<const std::string_view> arguments, std::ostream &out, std:
         Numbers numbers = Converted(parsed);
         if (const std::optional<std::string> reason = OutOfRange(numbers))
             return messages.Usage(*reason);
-        const calc::PartsRequest request = RequestFor(parsed, numbers.inputs, numbers.tolerance);
+        const calc::PartsRequest request = RequestFor(parsed, numbers);
 
         calc::PartsAnalysis analysis;
         try {

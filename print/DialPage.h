@@ -15,6 +15,10 @@ void PaintDialPage(QPainter &painter, const calc::PartsAnalysis &analysis, const
 // The largest size of the options' shape (and travel) the page holds at 1:1, mm; at most
 // calc::LargestDialSize. WriteDialPage refuses a larger one.
 double LargestDialOnPage(const calc::DialOptions &options);
+// The smallest size, from the options' own up, whose round scale has room for the logging
+// scale inside the frequency labels; the options' size where that has it already. WriteDialPage
+// refuses a size below it.
+double SmallestDialFor(const calc::PartsAnalysis &analysis, const calc::DialOptions &options);
 // Writes that page to path, PDF or SVG by its ending (.pdf / .svg), through a temporary file beside it
 // renamed into place; throws calc::Failure with the reason when it cannot. Makes a QGuiApplication on
 // the offscreen platform itself when the process has none (tuner-calc).

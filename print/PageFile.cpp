@@ -30,6 +30,8 @@ constexpr const char *CannotWrite = "Не удалось записать шка
 constexpr const char *CannotStartPage = "Не удалось начать страницу в файле «%1»";
 constexpr const char *LargerThanPage = "Шкала размером %1 мм не помещается на лист A4 в масштабе 1:1: "
                                        "для этой формы не больше %2 мм";
+constexpr const char *TooSmallForLog = "Шкала размером %1 мм мала для своих подписей: шкала отсчета 0…100 "
+                                       "не помещается внутри них; для этого диапазона не меньше %2 мм";
 
 enum class Format { Pdf, Svg };
 
@@ -146,6 +148,8 @@ void WriteDialPage(const calc::PartsAnalysis &analysis, const calc::DialOptions 
     const double largest = LargestDialOnPage(options);
     if (calc::DialSize(options) > largest)
         Fail(LargerThanPage, Number(calc::DialSize(options)), Number(largest));
+    if (const double smallest = SmallestDialFor(analysis, options); calc::DialSize(options) < smallest)
+        Fail(TooSmallForLog, Number(calc::DialSize(options)), Number(smallest));
     const PaintingApplication application;
     // QSaveFile writes beside the target and renames on commit: a failure leaves no partial file.
     QSaveFile file(name);

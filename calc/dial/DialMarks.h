@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/Interval.h"
+#include "calc/dial/DialGeometry.h"
 #include "calc/tank/PlateLaw.h"
 #include "calc/tank/TuningSolver.h"
 
@@ -12,9 +13,10 @@
 namespace calc {
 
 struct PartsAnalysis;
+struct LabelRoom;
 
-// kHz. `label` is the largest 1, 2 or 5 × 10ⁿ that gives at least 5 labelled marks within the
-// band; `tick` is a fifth of it (1 and 5) or a quarter (2). None for a band that is not a
+// kHz. `label` is the band's own label step, the largest 1, 2 or 5 × 10ⁿ with at least 5
+// multiples within the band; `tick` is a fifth of it (1 and 5) or a quarter (2). None for a band that is not a
 // rising finite one, or narrower than a millionth of its upper edge (no dial to read).
 struct DialSteps {
     double label = 0;
@@ -35,9 +37,16 @@ std::optional<double> RotationAt(const TuningInputs &inputs, const PlateCurve &c
 // The tank's resonance at a rotation. Throws Failure where there is none (as TankFrequency).
 double DialFrequency(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double rotation);
 
-// Every multiple of the tick step within the band the pair gives, rising (ends within a
-// relative 1e-9 included). Empty where the pair has no band or the band no steps.
+// The round frequencies within the band the pair gives, rising (ends within a relative 1e-9
+// included), labelled as LabelledMarks places them in the room: by default that of the
+// printed dial of default options. Empty where the pair has no band or the band no steps.
+std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2,
+                              const LabelRoom &room);
 std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2);
+
+// The marks of the analysis' dial (the chosen pair, else the ideal one where it is a real
+// part) as the page of these options prints them: the marks table of that page.
+std::vector<DialMark> PrintedMarksOf(const PartsAnalysis &analysis, const DialOptions &options);
 
 // One pair's scale: its ends, its marks, and where the entered band's edges fall (none where
 // the pair never reaches that edge).
@@ -49,7 +58,8 @@ struct DialScaleMarks {
 };
 
 // The window's two scales, drawn with the analysis' capacitor: the ideal pair's and the chosen
-// standard pair's. A pair that is no real part (C1 ≤ 0 or C2 < 0), absent, or without marks has
+// standard pair's, each with a mark on every multiple of its band's tick step (DialStepsFor),
+// labelled on the label step; the window chooses among them (ChooseLabels) for its width. A pair that is no real part (C1 ≤ 0 or C2 < 0), absent, or without marks has
 // no scale. Throws nothing for an analysis that AnalyseParts made.
 struct DialFace {
     std::optional<DialScaleMarks> ideal;

@@ -306,12 +306,9 @@ PartsAnalysis Analysed(PartsAnalysis analysis, const PartsRequest &request, cons
             row.standard = DialOrNaN(inputs, analysis.capacitor, chosen->C1, chosen->C2, turned);
         analysis.dial.push_back(row);
     }
-    if (chosen) {
+    if (chosen)
         analysis.trim = PlanTrim(inputs, chosen->C1, request.series, tolerance);
-        analysis.marks = MarksOf(inputs, analysis.capacitor, chosen->C1, chosen->C2);
-    } else if (physical) {
-        analysis.marks = MarksOf(inputs, analysis.capacitor, ideal.C1, ideal.C2);
-    }
+    analysis.marks = PrintedMarksOf(analysis, request.dial);
     return analysis;
 }
 
@@ -319,8 +316,8 @@ PartsAnalysis Analysed(PartsAnalysis analysis, const PartsRequest &request, cons
 
 // Out of line: inlined, GCC takes the moved optional for uninitialized.
 PartsRequest::PartsRequest(Series series, std::optional<double> tolerancePercent, std::optional<PlateCurve> capacitor,
-                           Fit fit)
-    : series(series), tolerancePercent(tolerancePercent), capacitor(std::move(capacitor)), fit(fit)
+                           Fit fit, DialOptions dial)
+    : series(series), tolerancePercent(tolerancePercent), capacitor(std::move(capacitor)), fit(fit), dial(dial)
 {}
 
 const std::optional<StandardPair> &ChosenPair(const PartsAnalysis &analysis)

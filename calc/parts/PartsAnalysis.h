@@ -76,12 +76,13 @@ struct DialRow {
 // {series, tolerance} leaves the rest at their defaults without a warning.
 struct PartsRequest {
     PartsRequest(Series series = DefaultSeries, std::optional<double> tolerancePercent = std::nullopt,
-                 std::optional<PlateCurve> capacitor = std::nullopt, Fit fit = Fit::Nearest);
+                 std::optional<PlateCurve> capacitor = std::nullopt, Fit fit = Fit::Nearest, DialOptions dial = {});
 
     Series series = DefaultSeries;
     std::optional<double> tolerancePercent; // default: the series' customary one
     std::optional<PlateCurve> capacitor;    // default: slc between the inputs' CMin and CMax
     Fit fit = Fit::Nearest;                 // which pair the dial, the marks and the trim use
+    DialOptions dial;                       // the printed dial the marks are labelled for
 };
 
 // How far the entered L1 may move and stay allowed: divided by up to `shrink`, or multiplied by

@@ -147,16 +147,17 @@ class JsonReport(unittest.TestCase, Close):
         self.assertEqual((trim["C1"], trim["tolerance"]), (1000, 10))
 
     def test_marks_and_their_angles(self):
+        # The labels are those the page of these options has room for: a 10° arc holds one.
         cases = [
-            ([], 180),
-            (["--dial-angle", "270", "--dial-direction", "ccw"], 270),
-            (["--dial-shape", "round", "--dial-size=60", "--dial-angle", "10"], 10),
-            (["--dial-shape", "linear"], None),
+            ([], 180, 5),
+            (["--dial-angle", "270", "--dial-direction", "ccw"], 270, 5),
+            (["--dial-shape", "round", "--dial-size=60", "--dial-angle", "10"], 10, 1),
+            (["--dial-shape", "linear"], None, 5),
         ]
-        for options, travel in cases:
+        for options, travel, labels in cases:
             with self.subTest(options=options):
                 marks = report(*EXAMPLE, *options)["marks"]
-                self.assertGreaterEqual(sum(mark["labelled"] for mark in marks), 5)
+                self.assertGreaterEqual(sum(mark["labelled"] for mark in marks), labels)
                 keys = ["kHz", "rotation", "labelled"] + (["angle"] if travel else [])
                 self.assertEqual({tuple(mark) for mark in marks}, {tuple(keys)})
                 rotations = [mark["rotation"] for mark in marks]
