@@ -280,7 +280,8 @@ void PaintLinear(QPainter &painter, const DialContent &content, const calc::Dial
 QSizeF LinearExtent(const calc::DialOptions &options)
 {
     const Features f = FeaturesOf(options);
-    // Text is about 1.15 of its em high; the logging labels hang under their ticks.
+    // The labels take the height calc places them by; the logging labels, about 1.15 of their
+    // em, hang under their ticks.
     const double above = LabelHeight(f) + f.gap + f.tickLong;
     const double below = f.tickShort + f.gap + f.tickShort + f.gap + 1.15 * f.logLabel.height;
     return QSizeF(calc::DialSize(options), above + below);
