@@ -251,6 +251,40 @@ class PrintedDial(unittest.TestCase):
                     self.assertEqual(page.read(len(start)), start)
         self.assertEqual(sorted(os.listdir(self.folder)), ["dial.SVG", "dial.pdf"])
 
+    def test_the_marks_table_is_the_pages(self):
+        """Every mark the JSON calls labelled is a word of the page written with the same options."""
+        cases = [
+            (example(band=["3500", "3800"], cvar=["12", "365"], l1=["3"]), ["--plates", "slf"]),
+            (example(band=["1800", "2000"], l1=["20"]), ["--plates", "log", "--dial-shape", "linear",
+                                                         "--dial-size", "186"]),
+            (EXAMPLE, ["--dial-size", "60", "--dial-angle", "10"]),
+        ]
+        path = os.path.join(self.folder, "dial.pdf")
+        for design, options in cases:
+            with self.subTest(design=design, options=options):
+                status, out, err = run(*design, *options, "--json", "--dial-file", path)
+                self.assertEqual((status, err), (0, ""))
+                labels = [mark["kHz"] for mark in json.loads(out)["marks"] if mark["labelled"]]
+                self.assertTrue(labels)
+                words = subprocess.run(["pdftotext", path, "-"], stdout=subprocess.PIPE, check=True,
+                                       timeout=60).stdout.decode("utf-8").split()
+                for kHz in labels:
+                    self.assertIn(format(kHz, "g").replace(".", ","), words)
+
+    def test_sizes_the_page_does_not_hold(self):
+        """Larger than A4 holds at 1:1, or too small for the logging scale inside the labels: the limit named."""
+        design = example(band=["3500", "3800"], cvar=["12", "365"], l1=["3"])
+        path = os.path.join(self.folder, "dial.pdf")
+        for options, limit in ((["--dial-size", "180"], "не больше 179 мм"),
+                               (["--dial-size", "143", "--dial-angle", "360"], "не больше 142 мм"),
+                               (["--dial-size", "187", "--dial-shape", "linear"], "не больше 186 мм"),
+                               (["--dial-size", "20", "--plates", "slf"], "не меньше ")):
+            with self.subTest(options=options):
+                status, out, err = run(*design, *options, "--dial-file", path)
+                self.assertEqual((status, out), (1, ""))
+                self.assertIn(limit, err)
+                self.assertEqual(os.listdir(self.folder), [])
+
     def test_a_file_that_cannot_be_written(self):
         path = os.path.join(self.folder, "no-such-folder", "dial.pdf")
         status, out, err = run(*EXAMPLE, "--dial-file", path)
