@@ -48,7 +48,6 @@ TFormDialPrint::TFormDialPrint(QWidget *parent)
 {
     ui->setupUi(this);
     ApplyDesign(this);
-    ui->DialPrintSpinSize->setMinimum(calc::SmallestDialSize);
     ui->DialPrintSpinSize->setValue(calc::DefaultRoundSize);
     ui->DialPrintSpinAngle->setRange(calc::SmallestDialAngle, calc::LargestDialAngle);
     ui->DialPrintSpinAngle->setValue(calc::DialOptions{}.angle);
@@ -73,6 +72,7 @@ TFormDialPrint::~TFormDialPrint() = default;
 void TFormDialPrint::ShowFor(const calc::PartsAnalysis &shown)
 {
     analysis = shown;
+    FitSizeToPage();
     ui->DialPrintPreview->ShowPage(analysis, ChosenOptions());
     exec();
 }
@@ -148,10 +148,13 @@ calc::DialOptions TFormDialPrint::ChosenOptions() const
     return options;
 }
 
-// No larger than the page holds at 1:1, which for a round dial depends on its travel.
+// No larger than the page holds at 1:1, which for a round dial depends on its travel, and no
+// smaller than leaves the logging scale room inside the labels.
 void TFormDialPrint::FitSizeToPage()
 {
     const QSignalBlocker once(ui->DialPrintSpinSize);
     calc::DialOptions options = ChosenOptions();
     ui->DialPrintSpinSize->setMaximum(print::LargestDialOnPage(options));
+    options.size = calc::SmallestDialSize;
+    ui->DialPrintSpinSize->setMinimum(print::SmallestDialFor(analysis, options));
 }
