@@ -15,6 +15,10 @@ namespace print {
 // (the band's red edge marks stand out beyond it) to the lowest thing drawn.
 QSizeF DialExtent(const calc::DialOptions &options);
 
+// Whether the round dial's logging scale finds room inside the frequency labels, its ticks at
+// least half a millimetre long (a slide-rule's always does).
+bool LogScaleFits(const DialContent &content, const calc::DialOptions &options);
+
 // Paints the dial with the middle of its top edge at `top`.
 void PaintDial(QPainter &painter, const DialContent &content, const calc::DialOptions &options, QPointF top);
 

@@ -1,5 +1,6 @@
 #include "print/DialPage.h"
 
+#include "calc/dial/DialMarks.h"
 #include "calc/report/Wording.h"
 
 #include "print/DialContent.h"
@@ -9,6 +10,9 @@
 #include "print/SchematicDrawing.h"
 
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace print {
 
@@ -84,7 +88,8 @@ void PaintSchematicWithValues(QPainter &painter, const SchematicValues &values)
 
 void PaintDialPage(QPainter &painter, const calc::PartsAnalysis &analysis, const calc::DialOptions &options)
 {
-    const DialContent content = DialContentOf(analysis);
+    DialContent content = DialContentOf(analysis);
+    content.marks = calc::PrintedMarksOf(analysis, options);
     painter.save();
     painter.fillRect(QRectF(0, 0, page::Width, page::Height), Qt::white);
     PaintTitle(painter, content);
@@ -116,6 +121,29 @@ double LargestDialOnPage(const calc::DialOptions &options)
     while (size > calc::SmallestDialSize && !fits(size))
         --size;
     return size;
+}
+
+} // namespace print
+
+namespace print {
+
+double SmallestDialFor(const calc::PartsAnalysis &analysis, const calc::DialOptions &options)
+{
+    const double largest = LargestDialOnPage(options);
+    calc::DialOptions sized = options;
+    DialContent content = DialContentOf(analysis);
+    const auto fits = [&](double size) {
+        sized.size = size;
+        content.marks = calc::PrintedMarksOf(analysis, sized);
+        return LogScaleFits(content, sized);
+    };
+    // Where the size asked for fits, nothing smaller is looked for.
+    if (fits(calc::DialSize(options)))
+        return std::min(calc::DialSize(options), largest);
+    for (double size = std::ceil(calc::DialSize(options)); size < largest; ++size)
+        if (fits(size))
+            return size;
+    return largest;
 }
 
 } // namespace print

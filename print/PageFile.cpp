@@ -34,6 +34,8 @@ constexpr const char *CannotWrite = "Не удалось записать шка
 constexpr const char *CannotStartPage = "Не удалось начать страницу в файле «%1»";
 constexpr const char *LargerThanPage = "Шкала размером %1 мм не помещается на лист A4 в масштабе 1:1: "
                                        "для этой формы не больше %2 мм";
+constexpr const char *TooSmallForLog = "Шкала размером %1 мм мала для своих подписей: шкала отсчета 0…100 "
+                                       "не помещается внутри них; для этого диапазона не меньше %2 мм";
 
 enum class Format { Pdf, Svg };
 
@@ -157,6 +159,8 @@ void WriteDialPageThrough(const calc::PartsAnalysis &analysis, const calc::DialO
     const double largest = LargestDialOnPage(options);
     if (calc::DialSize(options) > largest)
         Fail(LargerThanPage, Number(calc::DialSize(options)), Number(largest));
+    if (const double smallest = SmallestDialFor(analysis, options); calc::DialSize(options) < smallest)
+        Fail(TooSmallForLog, Number(calc::DialSize(options)), Number(smallest));
     const PaintingApplication application;
     bool painted = false;
     try {

@@ -1,5 +1,8 @@
 #include "calc/dial/DialMarks.h"
 
+#include "calc/dial/DialLabels.h"
+#include "calc/dial/PrintedDial.h"
+#include "calc/dial/RoundStep.h"
 #include "calc/tank/TankResonance.h"
 #include "calc/tank/Units.h"
 
@@ -18,18 +21,7 @@ constexpr double StepFactors[] = {5, 2, 1}; // largest first
 // A narrower band has no steps: the slack above would reach past a tick.
 constexpr double NarrowestBand = 1e-6; // of its upper edge
 
-// factor × 10^exponent, so that its multiples are formed as exactly as decimals can be.
-struct Step {
-    double factor = 1;
-    int exponent = 0;
-
-    double Value() const { return Times(1); }
-    double Times(double k) const
-    {
-        const double power = std::pow(10.0, std::abs(exponent)); // exact up to 10²²
-        return exponent >= 0 ? k * factor * power : k * factor / power;
-    }
-};
+using Step = RoundStep;
 
 double Widened(double value, double sign) { return value + sign * EndSlack * std::fabs(value); }
 
@@ -53,15 +45,6 @@ std::optional<Step> LabelStep(Band band)
                 return step;
         }
     return std::nullopt;
-}
-
-Step TickStep(const Step &label)
-{
-    if (label.factor == 2)
-        return {5, label.exponent - 1};
-    if (label.factor == 5)
-        return {1, label.exponent};
-    return {2, label.exponent - 1};
 }
 
 bool IsBand(Band band)
@@ -112,7 +95,7 @@ std::optional<DialSteps> DialStepsFor(Band band)
     const auto label = HasSteps(band) ? LabelStep(band) : std::nullopt;
     if (!label)
         return std::nullopt;
-    return DialSteps{label->Value(), TickStep(*label).Value()};
+    return DialSteps{label->Value(), TickStepOf(*label).Value()};
 }
 
 std::optional<double> RotationAt(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double kHz)
@@ -128,23 +111,43 @@ double DialFrequency(const TuningInputs &inputs, const PlateCurve &curve, double
     return TankFrequency(inputs, C1, C2, CapacitanceAt(curve, rotation));
 }
 
+std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2,
+                              const LabelRoom &room)
+{
+    const auto band = BandOfPair(inputs, curve, C1, C2);
+    if (!band || !HasSteps(*band) || !LabelStep(*band))
+        return {};
+    return LabelledMarks(
+        *band, [&](double kHz) { return RotationWithin(inputs, curve, C1, C2, *band, kHz); }, room);
+}
+
 std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2)
 {
+    return MarksOf(inputs, curve, C1, C2, PrintedLabelRoom(DialOptions{}));
+}
+
+namespace {
+
+// Every multiple of the band's own tick step, labelled on its own label step: the window's
+// marks, among which the window chooses the labels it has room for.
+std::vector<DialMark> EvenMarks(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, Band band)
+{
     std::vector<DialMark> marks;
-    const auto band = BandOfPair(inputs, curve, C1, C2);
-    const auto label = band && HasSteps(*band) ? LabelStep(*band) : std::nullopt;
+    const auto label = HasSteps(band) ? LabelStep(band) : std::nullopt;
     if (!label)
         return marks;
-    const Step tick = TickStep(*label);
+    const Step tick = TickStepOf(*label);
     const auto perLabel = std::llround(label->Value() / tick.Value());
-    const auto [first, last] = Multiples(*band, tick);
+    const auto [first, last] = Multiples(band, tick);
     for (double k = first; k <= last; ++k) {
         const double kHz = tick.Times(k);
-        if (const auto rotation = RotationWithin(inputs, curve, C1, C2, *band, kHz))
+        if (const auto rotation = RotationWithin(inputs, curve, C1, C2, band, kHz))
             marks.push_back({kHz, *rotation, static_cast<std::int64_t>(k) % perLabel == 0});
     }
     return marks;
 }
+
+} // namespace
 
 std::vector<MissedEdge> MissedEdges(const DialScaleMarks &scale, const TuningInputs &inputs)
 {
@@ -167,7 +170,7 @@ std::optional<DialScaleMarks> ScaleMarksOf(const TuningInputs &inputs, const Pla
     const auto band = BandOfPair(inputs, curve, C1, C2);
     if (!band)
         return std::nullopt;
-    DialScaleMarks scale{*band, MarksOf(inputs, curve, C1, C2), std::nullopt, std::nullopt};
+    DialScaleMarks scale{*band, EvenMarks(inputs, curve, C1, C2, *band), std::nullopt, std::nullopt};
     if (scale.marks.empty())
         return std::nullopt;
     scale.lowerEdge = RotationWithin(inputs, curve, C1, C2, *band, inputs.FreqMin);

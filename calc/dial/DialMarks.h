@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/Interval.h"
+#include "calc/dial/DialGeometry.h"
 #include "calc/tank/PlateLaw.h"
 #include "calc/tank/TuningSolver.h"
 
@@ -15,8 +16,10 @@ namespace calc {
 // ends carry rounding.
 inline constexpr double EndSlack = 1e-9;
 
-// kHz. `label` is the largest 1, 2 or 5 × 10ⁿ that gives at least 5 labelled marks within the
-// band; `tick` is a fifth of it (1 and 5) or a quarter (2). None for a band that is not a
+struct LabelRoom;
+
+// kHz. `label` is the band's own label step, the largest 1, 2 or 5 × 10ⁿ with at least 5
+// multiples within the band; `tick` is a fifth of it (1 and 5) or a quarter (2). None for a band that is not a
 // rising finite one, or narrower than a millionth of its upper edge (no dial to read).
 struct DialSteps {
     double label = 0;
@@ -37,8 +40,11 @@ std::optional<double> RotationAt(const TuningInputs &inputs, const PlateCurve &c
 // The tank's resonance at a rotation. Throws Failure where there is none (as TankFrequency).
 double DialFrequency(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double rotation);
 
-// Every multiple of the tick step within the band the pair gives, rising (ends within
-// EndSlack included). Empty where the pair has no band or the band no steps.
+// The round frequencies within the band the pair gives, rising (ends within EndSlack
+// included), labelled as LabelledMarks places them in the room: by default that of the
+// printed dial of default options. Empty where the pair has no band or the band no steps.
+std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2,
+                              const LabelRoom &room);
 std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2);
 
 // One pair's scale: its ends, its marks, and where the entered band's edges fall (none where
@@ -64,7 +70,9 @@ std::vector<MissedEdge> MissedEdges(const DialScaleMarks &scale, const TuningInp
 // The pair's scale on the capacitor: none where the pair has no band or the band no marks.
 std::optional<DialScaleMarks> ScaleMarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2);
 
-// The window's two scales: the ideal pair's and the chosen standard pair's. A pair that is no
+// The window's two scales: the ideal pair's and the chosen standard pair's, each with a mark
+// on every multiple of its band's tick step (DialStepsFor), labelled on the label step; the
+// window chooses among them (ChooseLabels) for its width. A pair that is no
 // real part (C1 ≤ 0 or C2 < 0), absent, or without marks has no scale.
 struct DialFace {
     std::optional<DialScaleMarks> ideal;

@@ -1,6 +1,7 @@
 #include "calc/parts/PartsAnalysis.h"
 
 #include "calc/Failure.h"
+#include "calc/dial/PrintedDial.h"
 #include "calc/tank/FiniteInputs.h"
 #include "calc/tank/TankResonance.h"
 #include "calc/tank/Units.h"
@@ -274,16 +275,26 @@ PartsAnalysis Analysed(PartsAnalysis analysis, const Design &request, const Math
         TuningInputs coil = inputs;
         coil.L1 = tank->L1;
         analysis.dialScale = ScaleMarksOf(coil, analysis.capacitor, tank->C1, tank->C2);
-        analysis.marks = MarksOf(coil, analysis.capacitor, tank->C1, tank->C2);
     }
     analysis.bandWidth = inputs.FreqMax - inputs.FreqMin;
     analysis.face.ideal = ScaleMarksOf(inputs, analysis.capacitor, ideal.C1, ideal.C2);
     if (chosen)
         analysis.face.standard = analysis.dialScale;
+    analysis.marks = PrintedMarksOf(analysis, request.dial);
     return analysis;
 }
 
 } // namespace
+
+std::vector<DialMark> PrintedMarksOf(const PartsAnalysis &analysis, const DialOptions &options)
+{
+    const auto &tank = analysis.dialTank;
+    if (!tank)
+        return {};
+    TuningInputs coil = analysis.inputs;
+    coil.L1 = tank->L1;
+    return MarksOf(coil, analysis.capacitor, tank->C1, tank->C2, PrintedLabelRoom(options));
+}
 
 const std::optional<StandardPair> &ChosenPair(const PartsAnalysis &analysis)
 {

@@ -112,4 +112,8 @@ const std::optional<StandardPair> &ChosenPair(const PartsAnalysis &analysis);
 // resonance is not offered.
 PartsAnalysis AnalyseParts(const Design &design, const MathErrorReporter &report = {});
 
+// The marks of the analysis' dial tank as the page of these options prints them: the marks
+// table of that page. Empty where the analysis has no dial tank.
+std::vector<DialMark> PrintedMarksOf(const PartsAnalysis &analysis, const DialOptions &options);
+
 } // namespace calc

@@ -100,10 +100,16 @@ std::optional<TrimPlan> PlanTrim(const TuningInputs &in, double C1, Series serie
     plan.C2Range = Between(atLow->C2, atHigh->C2);
     plan.L1Range = Between(atLow->L1, atHigh->L1);
 
+    // The fixed part is bought at the same tolerance: the trimmer makes up for it at its high
+    // end when the least C2 is wanted, and at its low end when the most is.
     const std::vector<double> values = SeriesValues(series);
-    const auto above = std::upper_bound(values.begin(), values.end(), plan.C2Range->Min);
-    plan.C2Fixed = above == values.begin() ? 0.0 : *(above - 1);
-    plan.trimmer = Interval{plan.C2Range->Min - *plan.C2Fixed, plan.C2Range->Max - *plan.C2Fixed};
+    const auto above = std::find_if(values.begin(), values.end(), [&](double value) {
+        return static_cast<Real>(value) * (1 + t) > plan.C2Range->Min;
+    });
+    const Real fixed = above == values.begin() ? 0 : *(above - 1);
+    plan.C2Fixed = static_cast<double>(fixed);
+    plan.trimmer = Interval{static_cast<double>(plan.C2Range->Min - fixed * (1 + t)),
+                            static_cast<double>(plan.C2Range->Max - fixed * (1 - t))};
     return plan;
 }
 

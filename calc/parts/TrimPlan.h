@@ -18,8 +18,8 @@ struct TrimPlan {
     double C2 = 0;                            // pF, for the nominal C1
     double L1 = 0;                            // µH, for the nominal C1
     std::optional<Interval> C2Range, L1Range; // over C1·(1 ± t); absent where some c has no C2 ≥ 0
-    std::optional<double> C2Fixed;            // largest series value ≤ C2Range->Min, or 0; absent with the ranges
-    std::optional<Interval> trimmer;          // C2Range less C2Fixed
+    std::optional<double> C2Fixed; // largest series value F with F·(1 + t) ≤ C2Range->Min, or 0; absent with the ranges
+    std::optional<Interval> trimmer; // C2Range->Min − F·(1 + t) … C2Range->Max − F·(1 − t): whatever F's tolerance
 };
 
 // None where the nominal C1 has no C2 ≥ 0, and for inputs that describe no circuit: a band

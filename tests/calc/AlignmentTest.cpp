@@ -305,8 +305,8 @@ TEST_F(WorkedAlignment, ChangesBeyondTheTrimmerOrTheCore)
         std::vector<std::string> warnings;
     } cases[] = {
         {"within both", 1.05, 20, {}},
-        {"C2 down", 1.0, 50, {calc::AlignC2DownBeyondTrimmer}},
-        {"C2 up", 1.0, -60, {calc::AlignC2UpBeyondTrimmer}},
+        {"C2 down", 1.0, 100, {calc::AlignC2DownBeyondTrimmer}},
+        {"C2 up", 1.0, -100, {calc::AlignC2UpBeyondTrimmer}},
         {"L1 down", 1.12, 0, {calc::AlignL1DownBeyondCore}},
         {"L1 up", 0.88, 0, {calc::AlignL1UpBeyondCore}},
     };

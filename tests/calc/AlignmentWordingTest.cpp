@@ -179,7 +179,7 @@ TEST_F(AlignmentWording, TwoPointsSayWhatTheyCannotSee)
 
 TEST_F(AlignmentWording, BeyondTheTrimmerSaid)
 {
-    const calc::Alignment a = Aligned(1.0, 50, 7, {0, 50, 100});
+    const calc::Alignment a = Aligned(1.0, 100, 7, {0, 50, 100});
     EXPECT_TRUE(Has(calc::AlignmentLines(a, ','), calc::AlignC2DownBeyondTrimmer));
 }
 

@@ -71,17 +71,27 @@ TEST(DialMarks, RotationsAsTheResonanceGivesThem)
     EXPECT_FALSE(calc::RotationAt(Example, Slc(Example), ideal.C1, ideal.C2, 601));
 }
 
-TEST(DialMarks, EveryTickWithinTheBandLabelsOnTheLabelStep)
+// The ticks run on round frequencies from one end of the band to the other, at the rotations
+// the resonance gives; the band's own step, 20 kHz, is among them throughout.
+TEST(DialMarks, EveryTickWithinTheBandAtItsRotation)
 {
     const calc::TuningResult ideal = calc::SolveTuningUnit(Example);
     const std::vector<calc::DialMark> marks = calc::MarksOf(Example, Slc(Example), ideal.C1, ideal.C2);
-    ASSERT_EQ(marks.size(), 21u); // 500, 505, … 600
+    ASSERT_FALSE(marks.empty());
+    std::vector<double> every20;
     for (std::size_t i = 0; i < marks.size(); ++i) {
         SCOPED_TRACE(marks[i].kHz);
-        EXPECT_EQ(marks[i].kHz, 500 + 5 * static_cast<double>(i));
-        EXPECT_EQ(marks[i].labelled, i % 4 == 0);
+        if (i > 0) {
+            EXPECT_GT(marks[i].kHz, marks[i - 1].kHz);
+        }
+        EXPECT_EQ(std::round(marks[i].kHz), marks[i].kHz);
+        if (std::fmod(marks[i].kHz, 20) == 0)
+            every20.push_back(marks[i].kHz);
         EXPECT_NEAR(marks[i].rotation, SlcRotationFor(Example, ideal.C1, ideal.C2, marks[i].kHz), 1e-12);
     }
+    EXPECT_EQ(every20, (std::vector<double>{500, 520, 540, 560, 580, 600}));
+    EXPECT_EQ(marks.front().kHz, 500);
+    EXPECT_EQ(marks.back().kHz, 600);
     EXPECT_NEAR(marks.front().rotation, 0, 1e-12);
     EXPECT_NEAR(marks.back().rotation, 1, 1e-12);
 }
@@ -148,15 +158,26 @@ TEST(DialMarks, EachLawsFrequenciesAndRotations)
         EXPECT_NEAR(calc::RotationAt(Example, curve, 1000, 330, 550).value_or(-1), c.r550, 1e-12);
         EXPECT_NEAR(calc::RotationAt(Example, curve, 1000, 330, 580).value_or(-1), c.r580, 1e-12);
 
-        // The law changes where the marks fall, not which: 500 … 595 kHz on this pair's band.
+        // The law moves the marks, and with them where the labels find room: from 500 kHz to
+        // this pair's 598.37, each at the law's own rotation.
         const std::vector<calc::DialMark> marks = calc::MarksOf(Example, curve, 1000, 330);
-        ASSERT_EQ(marks.size(), 20u);
+        ASSERT_FALSE(marks.empty());
         EXPECT_EQ(marks.front().kHz, 500);
-        EXPECT_EQ(marks.back().kHz, 595);
-        EXPECT_NEAR(marks[4].rotation, c.r520, 1e-12);
-        EXPECT_TRUE(marks[4].labelled);
-        for (std::size_t i = 1; i < marks.size(); ++i)
-            EXPECT_LT(marks[i - 1].rotation, marks[i].rotation) << marks[i].kHz;
+        EXPECT_GE(marks.back().kHz, 595);
+        EXPECT_LT(marks.back().kHz, 598.37);
+        bool has520 = false;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            if (i > 0) {
+                EXPECT_LT(marks[i - 1].rotation, marks[i].rotation) << marks[i].kHz;
+            }
+            EXPECT_NEAR(marks[i].rotation, calc::RotationAt(Example, curve, 1000, 330, marks[i].kHz).value_or(-1),
+                        1e-15);
+            if (marks[i].kHz == 520) {
+                has520 = true;
+                EXPECT_NEAR(marks[i].rotation, c.r520, 1e-12);
+            }
+        }
+        EXPECT_TRUE(has520);
     }
 }
 
@@ -184,7 +205,9 @@ TEST(DialMarks, FaceDrawnWithTheAnalysisCapacitor)
     const calc::DialFace &face = analysis.face;
     ASSERT_TRUE(face.ideal);
     ASSERT_TRUE(face.standard);
-    EXPECT_EQ(face.standard->marks.size(), analysis.marks.size());
+    // Every 5 kHz from 500 to 595 on the standard pair's band, the window's even ticks.
+    ASSERT_EQ(face.standard->marks.size(), 20u);
+    EXPECT_EQ(face.standard->marks[4].kHz, 520);
     EXPECT_NEAR(face.standard->marks[4].rotation, LawDials[2].r520, 1e-12);
     EXPECT_NEAR(face.standard->band.FreqMin, 498.3190458125727980091973492595091624624, 1e-10);
     // 500 kHz is on the standard pair's dial, 600 kHz beyond its end.

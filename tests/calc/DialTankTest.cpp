@@ -77,7 +77,10 @@ TEST(DialTank, TrimmedByDefaultEveryMarkWhereThatTankTunesAndTheEdgesAtTheEnds)
             EXPECT_NEAR(analysis.dialScale->lowerEdge.value_or(-1), 0, 1e-9);
             EXPECT_NEAR(analysis.dialScale->upperEdge.value_or(-1), 1, 1e-9);
             EXPECT_TRUE(calc::MissedEdges(*analysis.dialScale, analysis.inputs).empty());
-            EXPECT_EQ(analysis.face.standard->marks.size(), analysis.marks.size()) << "the window's dial too";
+            ASSERT_TRUE(analysis.face.standard);
+            for (const calc::DialMark &mark : analysis.face.standard->marks) // the window's dial too
+                EXPECT_NEAR(mark.rotation, RotationByHand(law, in, tank.C1, tank.C2, tank.L1, mark.kHz), 1e-9)
+                    << "window, " << mark.kHz << " kHz";
             EXPECT_NE(calc::PartsReportJson(analysis).find("\"dialFor\": \"trimmed\""), std::string::npos);
         }
 }

@@ -694,8 +694,8 @@ TEST(AnalyseParts, FitChoosesThePairOfTheDialMarksAndTrim)
     EXPECT_NEAR(trim.C2, 331.45, 0.005);
     EXPECT_NEAR(trim.L1, 198.46, 0.005);
     EXPECT_EQ(trim.C2Fixed, 270);
-    EXPECT_NEAR(trim.trimmer->Min, 43.9, 0.05);
-    EXPECT_NEAR(trim.trimmer->Max, 77.2, 0.05);
+    EXPECT_NEAR(trim.trimmer->Min, 16.91, 0.005);
+    EXPECT_NEAR(trim.trimmer->Max, 104.25, 0.005);
     // Without a real ideal pair there are no marks for any parts.
     EXPECT_TRUE(calc::AnalyseParts({WithC4(Example, 380)}).marks.empty());
     EXPECT_FALSE(calc::AnalyseParts({WithC4(Example, 380)}).trim);

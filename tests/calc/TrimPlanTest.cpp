@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -70,9 +71,22 @@ TEST(TrimPlan, AgainstTheModel)
         EXPECT_TRUE(Near(plan->C2Range->Max, c.C2Range->Max, 1e-13));
         EXPECT_TRUE(Near(plan->L1Range->Min, c.L1Range->Min, 1e-13));
         EXPECT_TRUE(Near(plan->L1Range->Max, c.L1Range->Max, 1e-13));
-        EXPECT_EQ(plan->trimmer->Min, plan->C2Range->Min - *c.C2Fixed);
-        EXPECT_EQ(plan->trimmer->Max, plan->C2Range->Max - *c.C2Fixed);
+        // The fixed part at the top of its tolerance with the least C2 wanted, at the bottom with the most.
+        const double t = c.tolerance / 100;
+        EXPECT_TRUE(Near(plan->trimmer->Min, c.C2Range->Min - *c.C2Fixed * (1 + t), 1e-12));
+        EXPECT_TRUE(Near(plan->trimmer->Max, c.C2Range->Max - *c.C2Fixed * (1 - t), 1e-13));
     }
+}
+
+// The worked example as the page lists it: 270 pF, since 330 pF at +10 % is above the least
+// C2 wanted, and a trimmer from 16,91 to 104,25 pF.
+TEST(TrimPlan, WorkedExampleTrimmerCoversTheFixedPartsTolerance)
+{
+    const auto plan = calc::PlanTrim(Example, 1000, Series::E12, 10);
+    ASSERT_TRUE(plan && plan->trimmer);
+    EXPECT_EQ(plan->C2Fixed, 270);
+    EXPECT_TRUE(Near(plan->trimmer->Min, 16.9080375392037516436311329583146613108, 1e-12));
+    EXPECT_TRUE(Near(plan->trimmer->Max, 104.2466554826332440112630296122205696398, 1e-13));
 }
 
 TEST(TrimPlan, NoneWithoutACircuitOrAC2ForTheNominalC1)
@@ -146,6 +160,37 @@ TEST(TrimPlan, TrimmedPartsGiveTheBandAndTheRangesHoldEveryC1)
             ASSERT_TRUE(Near(band.FreqMin, in.FreqMin, 1e-9)) << "C1 " << c;
             ASSERT_TRUE(Near(band.FreqMax, in.FreqMax, 1e-9)) << "C1 " << c;
         }
+        // The worst tanks: C1 at an end of its tolerance, the fixed C2 at an end of its own. The
+        // trimmer set within its span makes each give the band, and two of them need its ends.
+        const double fixed = *plan->C2Fixed;
+        const double t = tolerance / 100;
+        EXPECT_LE(fixed * (1 + t), plan->C2Range->Min);
+        double least = INFINITY, most = -INFINITY;
+        for (const double c : {C1 * (1 - t), C1 * (1 + t)})
+            for (const double f : {fixed * (1 - t), fixed * (1 + t)}) {
+                SCOPED_TRACE(testing::Message() << "C1 " << c << ", fixed C2 " << f);
+                const auto at = calc::PlanTrim(in, c, Series::E12, 0);
+                ASSERT_TRUE(at);
+                const double trimmer = at->C2 - f;
+                least = std::min(least, trimmer);
+                most = std::max(most, trimmer);
+                const double slack = 1e-12 * plan->C2Range->Max;
+                EXPECT_GE(trimmer, plan->trimmer->Min - slack);
+                EXPECT_LE(trimmer, plan->trimmer->Max + slack);
+                const calc::Band band = bandWith(c, f + trimmer, at->L1);
+                ASSERT_TRUE(Near(band.FreqMin, in.FreqMin, 1e-9));
+                ASSERT_TRUE(Near(band.FreqMax, in.FreqMax, 1e-9));
+            }
+        EXPECT_NEAR(least, plan->trimmer->Min, 1e-9 * plan->C2Range->Max);
+        EXPECT_NEAR(most, plan->trimmer->Max, 1e-9 * plan->C2Range->Max);
+        // The fixed part is the largest that leaves room: the next value at its top is too much.
+        const double next = [&]() -> double {
+            for (const double value : calc::SeriesValues(Series::E12))
+                if (value > fixed)
+                    return value;
+            return INFINITY;
+        }();
+        EXPECT_GT(next * (1 + t), plan->C2Range->Min);
     }
     EXPECT_EQ(checked, Wanted);
 }

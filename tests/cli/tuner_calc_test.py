@@ -155,20 +155,21 @@ class JsonReport(unittest.TestCase, Close):
         figures = [trim["C2"], *trim["C2Range"], trim["L1"], *trim["L1Range"], trim["C2Fixed"], *trim["trimmer"]]
         self.assertEqual([round(x, 2) for x in figures[:7]],
                          [331.45, 313.91, 347.25, 198.46, 190.34, 208.06, 270])
-        self.assertEqual([round(x, 1) for x in figures[7:]], [43.9, 77.2])
+        self.assertEqual([round(x, 2) for x in figures[7:]], [16.91, 104.25])
         self.assertEqual((trim["C1"], trim["tolerance"]), (1000, 10))
 
     def test_marks_and_their_angles(self):
+        # The labels are those the page of these options has room for: a 10° arc holds one.
         cases = [
-            ([], 180),
-            (["--dial-angle", "270", "--dial-direction", "ccw"], 270),
-            (["--dial-shape", "round", "--dial-size=60", "--dial-angle", "10"], 10),
-            (["--dial-shape", "linear"], None),
+            ([], 180, 5),
+            (["--dial-angle", "270", "--dial-direction", "ccw"], 270, 5),
+            (["--dial-shape", "round", "--dial-size=60", "--dial-angle", "10"], 10, 1),
+            (["--dial-shape", "linear"], None, 5),
         ]
-        for options, travel in cases:
+        for options, travel, labels in cases:
             with self.subTest(options=options):
                 marks = report(*EXAMPLE, *options)["marks"]
-                self.assertGreaterEqual(sum(mark["labelled"] for mark in marks), 5)
+                self.assertGreaterEqual(sum(mark["labelled"] for mark in marks), labels)
                 keys = ["kHz", "rotation", "labelled"] + (["angle"] if travel else [])
                 self.assertEqual({tuple(mark) for mark in marks}, {tuple(keys)})
                 rotations = [mark["rotation"] for mark in marks]
@@ -298,6 +299,40 @@ class PrintedDial(unittest.TestCase):
                 with open(path, "rb") as page:
                     self.assertEqual(page.read(len(start)), start)
         self.assertEqual(sorted(os.listdir(self.folder)), ["dial.SVG", "dial.pdf"])
+
+    def test_the_marks_table_is_the_pages(self):
+        """Every mark the JSON calls labelled is a word of the page written with the same options."""
+        cases = [
+            (example(band=["3500", "3800"], cvar=["12", "365"], l1=["3"]), ["--plates", "slf"]),
+            (example(band=["1800", "2000"], l1=["20"]), ["--plates", "log", "--dial-shape", "linear",
+                                                         "--dial-size", "186"]),
+            (EXAMPLE, ["--dial-size", "60", "--dial-angle", "10"]),
+        ]
+        path = os.path.join(self.folder, "dial.pdf")
+        for design, options in cases:
+            with self.subTest(design=design, options=options):
+                status, out, err = run(*design, *options, "--json", "--dial-file", path)
+                self.assertEqual((status, err), (0, ""))
+                labels = [mark["kHz"] for mark in json.loads(out)["marks"] if mark["labelled"]]
+                self.assertTrue(labels)
+                words = subprocess.run(["pdftotext", path, "-"], stdout=subprocess.PIPE, check=True,
+                                       timeout=60).stdout.decode("utf-8").split()
+                for kHz in labels:
+                    self.assertIn(format(kHz, "g").replace(".", ","), words)
+
+    def test_sizes_the_page_does_not_hold(self):
+        """Larger than A4 holds at 1:1, or too small for the logging scale inside the labels: the limit named."""
+        design = example(band=["3500", "3800"], cvar=["12", "365"], l1=["3"])
+        path = os.path.join(self.folder, "dial.pdf")
+        for options, limit in ((["--dial-size", "180"], "не больше 179 мм"),
+                               (["--dial-size", "129", "--dial-angle", "360"], "не больше 128 мм"),
+                               (["--dial-size", "187", "--dial-shape", "linear"], "не больше 186 мм"),
+                               (["--dial-size", "20", "--plates", "slf"], "не меньше ")):
+            with self.subTest(options=options):
+                status, out, err = run(*design, *options, "--dial-file", path)
+                self.assertEqual((status, out), (1, ""))
+                self.assertIn(limit, err)
+                self.assertEqual(os.listdir(self.folder), [])
 
     def test_a_file_that_cannot_be_written(self):
         path = os.path.join(self.folder, "no-such-folder", "dial.pdf")

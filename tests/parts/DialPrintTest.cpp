@@ -268,6 +268,10 @@ TEST_F(DialPrintWindowTest, PreviewFollowsTheSettings)
         EXPECT_LT(size->maximum(), calc::LargestDialSize);
         TypeOver(size, QStringLiteral("400"));
         EXPECT_LE(size->value(), print::LargestDialOnPage(full)) << "no larger than the page holds";
+        // Nor smaller than leaves the logging scale room inside the labels.
+        calc::DialOptions least = full;
+        least.size = calc::SmallestDialSize;
+        EXPECT_EQ(size->minimum(), print::SmallestDialFor(WorkedExample(), least));
     });
 }
 

@@ -102,14 +102,16 @@ TEST_F(Dial, IdealPairsMarksEveryFiveKilohertzWhereTheyTune)
     EXPECT_EQ(*expected.rbegin(), Column(1)) << "600 kHz at 100 %";
     EXPECT_EQ(ColumnsOf(image, baseline - 1, Blue), expected);
 
-    const int markLength = TickLength(image, Column(RotationFor(inputs, ideal.C1, ideal.C2, 510)), baseline, -1, Blue);
+    // Every 20 kHz has room for its label; 10 kHz where the scale is spread out; 5 kHz never.
+    const int markLength = TickLength(image, Column(RotationFor(inputs, ideal.C1, ideal.C2, 505)), baseline, -1, Blue);
     for (int f = 500; f <= 600; f += 5) {
         SCOPED_TRACE(f);
         const int length = TickLength(image, Column(RotationFor(inputs, ideal.C1, ideal.C2, f)), baseline, -1, Blue);
-        if (f % 20 == 0)
+        if (f % 20 == 0) {
             EXPECT_GT(length, markLength);
-        else
+        } else if (f % 10 != 0) {
             EXPECT_EQ(length, markLength);
+        }
     }
 }
 

@@ -137,7 +137,8 @@ protected:
     {
         auto *dial = qobject_cast<DialScale *>(Control("PartsDial"));
         std::set<int> columns{static_cast<int>(std::floor(dial->XOf(0))), static_cast<int>(std::floor(dial->XOf(1)))};
-        for (const calc::DialMark &mark : analysis.marks)
+        const calc::DialFace &face = analysis.face;
+        for (const calc::DialMark &mark : face.standard ? face.standard->marks : std::vector<calc::DialMark>{})
             columns.insert(static_cast<int>(std::floor(dial->XOf(mark.rotation))));
         return columns;
     }

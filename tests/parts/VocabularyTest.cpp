@@ -115,7 +115,7 @@ TEST_F(Vocabulary, WorkedExampleTrimPlan)
     EXPECT_EQ(Text("PartsLabelTrim"), "Подстройка для C1 1000 пФ ±10 %:");
     EXPECT_EQ(Text("PartsLabelTrimC2"), "C2 331.45 пФ, с допуском C1 313.91 … 347.25 пФ");
     EXPECT_EQ(Text("PartsLabelTrimL1"), "L1 198.462 мкГн, с допуском C1 190.339 … 208.057 мкГн");
-    EXPECT_EQ(Text("PartsLabelTrimmer"), "C2: постоянный 270 пФ и подстроечный 43.91 … 77.25 пФ");
+    EXPECT_EQ(Text("PartsLabelTrimmer"), "C2: постоянный 270 пФ и подстроечный 16.91 … 104.25 пФ");
 }
 
 TEST_F(Vocabulary, NoEnglishWithNothingToShow)

@@ -36,10 +36,11 @@ struct Label {
     double x = 0, y = 0; // mm, the centre of its box
 };
 
-std::vector<double> LabelledFrequencies(const calc::PartsAnalysis &analysis)
+// Those of the marks table of the page of these options.
+std::vector<double> LabelledFrequencies(const calc::PartsAnalysis &analysis, const calc::DialOptions &options)
 {
     std::vector<double> frequencies;
-    for (const calc::DialMark &mark : analysis.marks)
+    for (const calc::DialMark &mark : calc::PrintedMarksOf(analysis, options))
         if (mark.labelled)
             frequencies.push_back(mark.kHz);
     return frequencies;
@@ -122,7 +123,7 @@ TEST_P(RoundLabels, OnOneCircleAtTheMarksAngles)
     const calc::PartsAnalysis analysis = WorkedExample();
     const calc::DialOptions options{calc::DialShape::Round, c.size, c.angle, c.direction};
     QTemporaryDir directory;
-    const std::vector<double> frequencies = LabelledFrequencies(analysis);
+    const std::vector<double> frequencies = LabelledFrequencies(analysis, options);
     const std::vector<Label> labels =
         LabelsOn(Written(directory, analysis, options, QStringLiteral("dial.pdf")), frequencies);
     ASSERT_EQ(labels.size(), frequencies.size()) << "every labelled mark has its label, once";
@@ -158,7 +159,7 @@ TEST(LinearLabels, OnOneLineAtTheMarksDistances)
         const calc::PartsAnalysis analysis = WorkedExample();
         const calc::DialOptions options{calc::DialShape::Linear, size};
         QTemporaryDir directory;
-        const std::vector<double> frequencies = LabelledFrequencies(analysis);
+        const std::vector<double> frequencies = LabelledFrequencies(analysis, options);
         const std::vector<Label> labels =
             LabelsOn(Written(directory, analysis, options, QStringLiteral("dial.pdf")), frequencies);
         ASSERT_EQ(labels.size(), frequencies.size());
@@ -314,7 +315,7 @@ TEST(SvgFile, A4RootAndEditableText)
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("text"))
             texts << xml.readElementText().trimmed();
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    for (const double f : LabelledFrequencies(WorkedExample()))
+    for (const double f : LabelledFrequencies(WorkedExample(), {}))
         EXPECT_TRUE(texts.contains(QString::number(f, 'g', 12))) << f << " kHz as text";
     EXPECT_TRUE(texts.contains(QStringLiteral("100 мм — проверьте масштаб печати")));
 }

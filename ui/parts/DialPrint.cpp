@@ -52,7 +52,6 @@ TFormDialPrint::TFormDialPrint(QWidget *parent)
     ui->setupUi(this);
     ApplyDesign(this);
     PlaceBesideOnFirstShowing(this);
-    ui->DialPrintSpinSize->setMinimum(calc::SmallestDialSize);
     ui->DialPrintSpinSize->setValue(calc::DefaultRoundSize);
     ui->DialPrintSpinAngle->setRange(calc::SmallestDialAngle, calc::LargestDialAngle);
     ui->DialPrintSpinAngle->setValue(calc::DialOptions{}.angle);
@@ -99,6 +98,12 @@ void TFormDialPrint::Analyse()
     design.dial = ChosenOptions();
     design.dialFor = ui->DialPrintCheckUntrimmed->isChecked() ? calc::DialFor::Standard : calc::DialFor::Trimmed;
     analysis = calc::AnalyseParts(design);
+    // The labels of this tank may need a larger dial than the one shown.
+    FitSizeToPage();
+    if (ChosenOptions().size != design.dial.size) {
+        design.dial = ChosenOptions();
+        analysis = calc::AnalyseParts(design);
+    }
     ui->DialPrintPreview->ShowPage(analysis, analysis.dialOptions);
 }
 
@@ -116,11 +121,7 @@ void TFormDialPrint::DialPrintComboShapeChange(int)
     DialPrintOptionChange();
 }
 
-void TFormDialPrint::DialPrintOptionChange()
-{
-    FitSizeToPage();
-    Analyse();
-}
+void TFormDialPrint::DialPrintOptionChange() { Analyse(); }
 
 void TFormDialPrint::DialPrintButtonSaveClick()
 {
@@ -175,10 +176,13 @@ calc::DialOptions TFormDialPrint::ChosenOptions() const
     return options;
 }
 
-// No larger than the page holds at 1:1, which for a round dial depends on its travel.
+// No larger than the page holds at 1:1, which for a round dial depends on its travel, and no
+// smaller than leaves the logging scale room inside the labels.
 void TFormDialPrint::FitSizeToPage()
 {
     const QSignalBlocker once(ui->DialPrintSpinSize);
     calc::DialOptions options = ChosenOptions();
     ui->DialPrintSpinSize->setMaximum(print::LargestDialOnPage(options));
+    options.size = calc::SmallestDialSize;
+    ui->DialPrintSpinSize->setMinimum(print::SmallestDialFor(analysis, options));
 }

@@ -134,18 +134,20 @@ void DialScale::PaintScale(QPainter &painter, const calc::DialScaleMarks &scale,
     // Each end is labelled with its frequency; a round mark on an end lends it its own text.
     std::vector<Label> endLabels{{XOf(0), ShownFrequency(scale.band.FreqMin)},
                                  {XOf(1), ShownFrequency(scale.band.FreqMax)}};
-    std::vector<Label> markLabels;
     for (const calc::DialMark &mark : scale.marks) {
-        const double x = OnDeviceGrid(painter, XOf(mark.rotation));
-        const int top = mark.labelled ? LabelledTickTop : MarkTickTop;
-        painter.fillRect(Rows(this, above, x, top, line, Baseline - top), colour);
-        if (!mark.labelled)
-            continue;
         if (Near(mark.kHz, scale.band.FreqMin))
             endLabels[0].text = ShownMark(mark.kHz);
         else if (Near(mark.kHz, scale.band.FreqMax))
             endLabels[1].text = ShownMark(mark.kHz);
-        else
+    }
+    std::vector<calc::DialMark> marks = scale.marks;
+    calc::ChooseLabels(marks, scale.band, LabelRoom(painter, EndBoxes(painter, endLabels)));
+    std::vector<Label> markLabels;
+    for (const calc::DialMark &mark : marks) {
+        const double x = OnDeviceGrid(painter, XOf(mark.rotation));
+        const int top = mark.labelled ? LabelledTickTop : MarkTickTop;
+        painter.fillRect(Rows(this, above, x, top, line, Baseline - top), colour);
+        if (mark.labelled)
             markLabels.push_back({x, ShownMark(mark.kHz)});
     }
     for (const double end : {XOf(0), XOf(1)})
@@ -163,31 +165,52 @@ void DialScale::PaintScale(QPainter &painter, const calc::DialScaleMarks &scale,
         PaintBeyond(painter, false, side);
 }
 
-// The ends first, kept inside the dial; then the round marks wherever they leave room. In the
-// compressed end of the dial the labels would run into each other: every other one gives way there.
+// The ends kept inside the dial, each mark's label centred on its tick.
+std::vector<calc::LabelBox> DialScale::EndBoxes(const QPainter &painter, const std::vector<Label> &ends) const
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    std::vector<calc::LabelBox> boxes;
+    for (const Label &label : ends) {
+        const double textWidth = metrics.horizontalAdvance(label.text);
+        const double left = std::clamp(label.x - textWidth / 2, 1.0, width() - textWidth - 1);
+        boxes.push_back({left, LabelTop, left + textWidth, LabelTop + LabelHeight});
+    }
+    return boxes;
+}
+
+// The labels' row: beside the end labels and within the dial's sides.
+calc::LabelRoom DialScale::LabelRoom(const QPainter &painter, std::vector<calc::LabelBox> taken) const
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    constexpr double Far = 1e9;
+    taken.push_back({-Far, LabelTop, -LabelGap, LabelTop + LabelHeight});
+    taken.push_back({static_cast<double>(width() + LabelGap), LabelTop, Far, LabelTop + LabelHeight});
+    calc::LabelRoom room;
+    room.clearance = LabelGap;
+    room.taken = std::move(taken);
+    room.place = [this, &painter, metrics](const calc::DialMark &mark) {
+        const double x = OnDeviceGrid(painter, XOf(mark.rotation));
+        const double half = metrics.horizontalAdvance(ShownMark(mark.kHz)) / 2.0;
+        return calc::LabelBox{x - half, LabelTop, x + half, LabelTop + LabelHeight};
+    };
+    return room;
+}
+
 void DialScale::PaintLabels(QPainter &painter, const std::vector<Label> &ends, const std::vector<Label> &marks,
                             Side side) const
 {
     const bool above = side == Side::Above;
     const QFontMetrics metrics = painter.fontMetrics();
-    std::vector<std::pair<double, double>> taken;
-    const auto place = [&](const Label &label, bool clamp) {
+    const std::vector<calc::LabelBox> endBoxes = EndBoxes(painter, ends);
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        painter.drawText(
+            Rows(this, above, endBoxes[i].left, LabelTop, endBoxes[i].right - endBoxes[i].left, LabelHeight),
+            Qt::AlignCenter, ends[i].text);
+    for (const Label &label : marks) {
         const double textWidth = metrics.horizontalAdvance(label.text);
-        double left = label.x - textWidth / 2;
-        if (clamp)
-            left = std::clamp(left, 1.0, width() - textWidth - 1);
-        else if (left < 0 || left + textWidth > width())
-            return;
-        for (const auto &[from, to] : taken)
-            if (left < to + LabelGap && left + textWidth + LabelGap > from)
-                return;
-        taken.emplace_back(left, left + textWidth);
-        painter.drawText(Rows(this, above, left, LabelTop, textWidth, LabelHeight), Qt::AlignCenter, label.text);
-    };
-    for (const Label &label : ends)
-        place(label, true);
-    for (const Label &label : marks)
-        place(label, false);
+        painter.drawText(Rows(this, above, label.x - textWidth / 2.0, LabelTop, textWidth, LabelHeight),
+                         Qt::AlignCenter, label.text);
+    }
 }
 
 // A small triangle pointing at the scale's baseline from the ruler's side.

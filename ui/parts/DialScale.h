@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/dial/DialLabels.h"
 #include "calc/dial/DialMarks.h"
 
 #include <QWidget>
@@ -49,6 +50,8 @@ private:
                     const QColor &colour) const;
     void PaintLabels(QPainter &painter, const std::vector<Label> &ends, const std::vector<Label> &marks,
                      Side side) const;
+    std::vector<calc::LabelBox> EndBoxes(const QPainter &painter, const std::vector<Label> &ends) const;
+    calc::LabelRoom LabelRoom(const QPainter &painter, std::vector<calc::LabelBox> taken) const;
     void PaintEdge(QPainter &painter, double rotation, Side side) const;
     void PaintBeyond(QPainter &painter, bool atLow, Side side) const;
     double RulerLine() const;

@@ -1,0 +1,195 @@
+#include "calc/dial/DialLabels.h"
+
+#include "calc/dial/RoundStep.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <map>
+
+namespace calc {
+namespace {
+
+// Labels further apart than this, in rotation, leave a stretch to refine.
+constexpr double LongestStretch = 0.2;
+constexpr double StretchSlack = 1e-9; // rotations carry rounding
+constexpr double EndSlack = 1e-9;     // as the marks: a frequency this close to an end is on the dial
+
+struct Placed {
+    double rotation = 0;
+    LabelBox box;
+};
+using Labels = std::map<double, Placed>; // by kHz, so by rotation
+
+// The rotations a label at kHz would lie between: its neighbours', or the dial's ends.
+std::pair<double, double> StretchAround(const Labels &labels, double kHz)
+{
+    const auto above = labels.upper_bound(kHz);
+    const double upper = above == labels.end() ? 1.0 : above->second.rotation;
+    const double lower = above == labels.begin() ? 0.0 : std::prev(above)->second.rotation;
+    return {lower, upper};
+}
+
+bool Fits(const Labels &labels, const LabelRoom &room, const LabelBox &box)
+{
+    for (const LabelBox &taken : room.taken)
+        if (Crowded(box, taken, room.clearance))
+            return false;
+    for (const auto &[kHz, placed] : labels)
+        if (Crowded(box, placed.box, room.clearance))
+            return false;
+    return true;
+}
+
+std::vector<RoundStep> Chain(Band band)
+{
+    std::vector<RoundStep> chain;
+    const auto own = DialStepsFor(band);
+    if (!own)
+        return chain;
+    const int exponent = static_cast<int>(std::floor(std::log10(own->label)));
+    RoundStep base{std::round(own->label / std::pow(10.0, exponent)), exponent};
+    if (base.factor > 5) // 10 read back from rounding
+        base = {1, exponent + 1};
+    const int top = std::max(base.exponent, static_cast<int>(std::floor(std::log10(band.FreqMax))));
+    for (int e = top; e > base.exponent; --e)
+        chain.push_back({1, e});
+    chain.push_back(base);
+    if (base.factor != 1)
+        chain.push_back({1, base.exponent});
+    chain.push_back({base.factor == 1 ? 5.0 : base.factor, base.exponent - 1});
+    if (base.factor == 1)
+        chain.push_back({1, base.exponent - 1});
+    return chain;
+}
+
+// One candidate label: a multiple of the step being tried.
+struct Candidate {
+    double kHz = 0;
+    double rotation = 0;
+};
+
+// Down the chain: the band's own step and the coarser ones wherever their labels fit, the finer
+// ones only over long stretches. Candidates within a step are tried rising; a stretch is long
+// or not as the step begins.
+template <typename CandidatesOf>
+Labels Place(const std::vector<RoundStep> &chain, std::size_t own, const LabelRoom &room, CandidatesOf candidatesOf)
+{
+    Labels labels;
+    for (std::size_t level = 0; level < chain.size(); ++level) {
+        const std::vector<Candidate> candidates = candidatesOf(chain[level]);
+        std::vector<bool> wanted(candidates.size(), true);
+        if (level > own)
+            for (std::size_t i = 0; i < candidates.size(); ++i) {
+                const auto [lower, upper] = StretchAround(labels, candidates[i].kHz);
+                wanted[i] = upper - lower > LongestStretch + StretchSlack;
+            }
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            const Candidate &c = candidates[i];
+            if (!wanted[i] || labels.count(c.kHz))
+                continue;
+            const LabelBox box = room.place(DialMark{c.kHz, c.rotation, true});
+            if (Fits(labels, room, box))
+                labels.emplace(c.kHz, Placed{c.rotation, box});
+        }
+    }
+    return labels;
+}
+
+std::size_t OwnLevel(const std::vector<RoundStep> &chain, Band band)
+{
+    const auto own = DialStepsFor(band);
+    for (std::size_t level = 0; level < chain.size(); ++level)
+        if (own && std::fabs(chain[level].Value() - own->label) <= 1e-9 * own->label)
+            return level;
+    return chain.size();
+}
+
+// The largest step of the chain that both ends of a stretch are multiples of (an end of the
+// dial is a multiple of anything); the band's own step between the ends of an unlabelled dial.
+RoundStep StepBetween(const std::vector<RoundStep> &chain, std::size_t own, const double *lower, const double *upper)
+{
+    if (!lower && !upper)
+        return chain[std::min(own, chain.size() - 1)];
+    for (const RoundStep &step : chain)
+        if ((!lower || step.Divides(*lower)) && (!upper || step.Divides(*upper)))
+            return step;
+    return chain.back();
+}
+
+double Widened(double value, double sign) { return value + sign * EndSlack * std::fabs(value); }
+
+} // namespace
+
+bool Crowded(const LabelBox &a, const LabelBox &b, double clearance)
+{
+    return a.left < b.right + clearance && b.left < a.right + clearance && a.top < b.bottom + clearance
+           && b.top < a.bottom + clearance;
+}
+
+std::vector<double> LabelSteps(Band band)
+{
+    std::vector<double> steps;
+    for (const RoundStep &step : Chain(band))
+        steps.push_back(step.Value());
+    return steps;
+}
+
+std::vector<DialMark> LabelledMarks(Band band, const std::function<std::optional<double>(double kHz)> &rotation,
+                                    const LabelRoom &room)
+{
+    const std::vector<RoundStep> chain = Chain(band);
+    if (chain.empty())
+        return {};
+    const std::size_t own = OwnLevel(chain, band);
+    // The multiples of a step on the dial, rising.
+    const auto multiples = [&](const RoundStep &step, double from, double to, bool withEnds) {
+        std::vector<Candidate> found;
+        const double s = step.Value();
+        for (double k = std::ceil(from / s); k <= std::floor(to / s); ++k) {
+            const double kHz = step.Times(k);
+            if (!withEnds && (kHz <= from || kHz >= to))
+                continue;
+            if (const auto r = rotation(kHz))
+                found.push_back({kHz, *r});
+        }
+        return found;
+    };
+    const double low = Widened(band.FreqMin, -1), high = Widened(band.FreqMax, +1);
+    const Labels labels =
+        Place(chain, own, room, [&](const RoundStep &step) { return multiples(step, low, high, true); });
+
+    // The ticks of each stretch, then the labels, rising.
+    std::vector<DialMark> marks;
+    const double *previous = nullptr;
+    const auto ticksUpTo = [&](const double *next) {
+        const RoundStep tick = TickStepOf(StepBetween(chain, own, previous, next));
+        for (const Candidate &c : multiples(tick, previous ? *previous : low, next ? *next : high, !previous || !next))
+            if ((!previous || c.kHz > *previous) && (!next || c.kHz < *next))
+                marks.push_back({c.kHz, c.rotation, false});
+    };
+    for (const auto &[kHz, placed] : labels) {
+        ticksUpTo(&kHz);
+        marks.push_back({kHz, placed.rotation, true});
+        previous = &kHz;
+    }
+    ticksUpTo(nullptr);
+    return marks;
+}
+
+void ChooseLabels(std::vector<DialMark> &marks, Band band, const LabelRoom &room)
+{
+    const std::vector<RoundStep> chain = Chain(band);
+    const std::size_t own = OwnLevel(chain, band);
+    const Labels labels = Place(chain, own, room, [&](const RoundStep &step) {
+        std::vector<Candidate> found;
+        for (const DialMark &mark : marks)
+            if (step.Divides(mark.kHz))
+                found.push_back({mark.kHz, mark.rotation});
+        return found;
+    });
+    for (DialMark &mark : marks)
+        mark.labelled = labels.count(mark.kHz) > 0;
+}
+
+} // namespace calc
