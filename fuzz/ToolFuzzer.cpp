@@ -339,8 +339,7 @@ bool Within(double value, const calc::Interval &range)
     return range.Min - slack <= value && value <= range.Max + slack;
 }
 
-void CheckAnalysis(const calc::PartsAnalysis &a, calc::Series series, char separator, const calc::DialOptions &dial,
-                   const std::string &detail)
+void CheckAnalysis(const calc::PartsAnalysis &a, calc::Series series, char separator, const std::string &detail)
 {
     const calc::TuningInputs &in = a.inputs;
     if (a.dial.size() != 11)
@@ -438,7 +437,7 @@ void FuzzAnalysis(const std::uint8_t *data, std::size_t size)
         if (std::memcmp(&analysis.ideal.C1, &solved.C1, sizeof solved.C1) != 0
             || std::memcmp(&analysis.ideal.C2, &solved.C2, sizeof solved.C2) != 0)
             Violation("ideal values not the solver's", detail);
-        CheckAnalysis(analysis, request.series, separator, dial, detail);
+        CheckAnalysis(analysis, request.series, separator, detail);
     } catch (const calc::Failure &failure) {
         const std::string &message = failure.Message();
         if (!solverFailure.empty() && message != solverFailure)
