@@ -5,6 +5,7 @@
 #endif
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string_view>
@@ -12,11 +13,24 @@
 
 namespace {
 
+// The locale LC_NUMERIC names in the environment, as setlocale finds it.
+std::string_view NumericLocaleName()
+{
+    for (const char *variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        if (const char *name = std::getenv(variable); name && *name)
+            return name;
+    return "C";
+}
+
+// The C locale in any character set ("C.UTF-8"): its point is ".", and looking it up (the alias
+// file read, the archive opened) is a good part of a report's run.
+bool IsCLocale(std::string_view name) { return name == "C" || name == "POSIX" || name.starts_with("C."); }
+
 // The report's decimal mark: LC_NUMERIC's where it is "," or ".", else ".". Only this is read
 // from the locale; the language stays Russian and the JSON unchanged.
 char ReportSeparator()
 {
-    if (!std::setlocale(LC_NUMERIC, ""))
+    if (IsCLocale(NumericLocaleName()) || !std::setlocale(LC_NUMERIC, ""))
         return '.';
     const char *point = std::localeconv()->decimal_point;
     const char separator = point && std::strcmp(point, ",") == 0 ? ',' : '.';

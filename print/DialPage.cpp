@@ -1,6 +1,6 @@
 #include "print/DialPage.h"
 
-#include "calc/dial/DialMarks.h"
+#include "calc/parts/PartsAnalysis.h"
 #include "calc/report/Wording.h"
 
 #include "print/DialContent.h"
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace print {
 
@@ -84,15 +85,10 @@ void PaintSchematicWithValues(QPainter &painter, const SchematicValues &values)
     DrawText(painter, at(70, 99), values.C3, ValueText, Qt::AlignLeft | Qt::AlignTop);
 }
 
-} // namespace
+void PaintSheetBlank(QPainter &painter) { painter.fillRect(QRectF(0, 0, page::Width, page::Height), Qt::white); }
 
-void PaintDialPage(QPainter &painter, const calc::PartsAnalysis &analysis, const calc::DialOptions &options)
+void PaintDialWithCaption(QPainter &painter, const DialContent &content, const calc::DialOptions &options)
 {
-    DialContent content = DialContentOf(analysis);
-    content.marks = calc::PrintedMarksOf(analysis, options);
-    painter.save();
-    painter.fillRect(QRectF(0, 0, page::Width, page::Height), Qt::white);
-    PaintTitle(painter, content);
     PaintDial(painter, content, options, QPointF(page::Width / 2, page::DialTop));
     const double captionTop = page::DialTop + DialExtent(options).height() + page::CaptionGap;
     DrawText(painter, QPointF(page::Width / 2, captionTop), content.caption, CaptionText,
@@ -101,10 +97,51 @@ void PaintDialPage(QPainter &painter, const calc::PartsAnalysis &analysis, const
     for (const QString &note : content.notes)
         DrawText(painter, QPointF(page::Width / 2, noteTop += page::NoteStep), note, CaptionText,
                  Qt::AlignHCenter | Qt::AlignTop);
+}
+
+// What keeps to the bottom of the page.
+void PaintSheetFoot(QPainter &painter, const DialContent &content)
+{
     PaintRuler(painter);
     PaintParts(painter, content);
     PaintSchematicWithValues(painter, content.values);
+}
+
+} // namespace
+
+void PaintDialPage(QPainter &painter, const calc::PartsAnalysis &analysis, const calc::DialOptions &options)
+{
+    DialContent content = DialContentOf(analysis);
+    content.marks = calc::PrintedMarksOf(analysis, options);
+    painter.save();
+    PaintSheetBlank(painter);
+    PaintTitle(painter, content);
+    PaintDialWithCaption(painter, content, options);
+    PaintSheetFoot(painter, content);
     painter.restore();
+}
+
+void PaintPageSheet(QPainter &painter, const DialContent &content)
+{
+    painter.save();
+    PaintSheetBlank(painter);
+    PaintTitle(painter, content);
+    PaintSheetFoot(painter, content);
+    painter.restore();
+}
+
+void PaintPageDial(QPainter &painter, const DialContent &content, const calc::DialOptions &options)
+{
+    painter.save();
+    PaintDialWithCaption(painter, content, options);
+    painter.restore();
+}
+
+bool SameSheet(const DialContent &one, const DialContent &other)
+{
+    const auto values = [](const SchematicValues &v) { return std::tie(v.C1, v.C2, v.C3, v.C4, v.L1); };
+    return one.title == other.title && one.subtitle == other.subtitle && one.parts == other.parts
+           && values(one.values) == values(other.values);
 }
 
 QString DialPageTitle(const calc::PartsAnalysis &analysis) { return DialContentOf(analysis).title; }

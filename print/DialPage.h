@@ -2,6 +2,7 @@
 
 #include "calc/dial/DialGeometry.h"
 #include "calc/parts/PartsAnalysis.h"
+#include "print/DialContent.h"
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,13 @@ namespace print {
 
 // The one A4 page at 1:1 for the analysis (its marks, its pair, its trim plan), painted in millimetres.
 void PaintDialPage(QPainter &painter, const calc::PartsAnalysis &analysis, const calc::DialOptions &options);
+// The same page in two layers, for a preview that keeps the first while the dial's options
+// change: the sheet (everything the analysis' words put on it: the title, the ruler, the parts
+// and the schematic), and the dial with its caption and notes over it.
+void PaintPageSheet(QPainter &painter, const DialContent &content);
+void PaintPageDial(QPainter &painter, const DialContent &content, const calc::DialOptions &options);
+// Whether the two contents' sheets are painted alike.
+bool SameSheet(const DialContent &one, const DialContent &other);
 // The page's title, as a file or a print job names it.
 QString DialPageTitle(const calc::PartsAnalysis &analysis);
 // The largest size of the options' shape (and travel) the page holds at 1:1, mm; at most

@@ -87,6 +87,10 @@ class TextReport(unittest.TestCase):
                 (environment(LOCPATH=locales, LC_ALL="", LANG="ru_RU.UTF-8", LC_NUMERIC="C"), "982.76"),
                 (environment(LC_ALL="C"), "982.76"),
                 (environment(LC_ALL="", LANG="", LC_NUMERIC="xx_NO.UTF-8"), "982.76"),
+                # LC_ALL over LC_NUMERIC, and LANG where both are empty.
+                (environment(LOCPATH=locales, LC_ALL="C.UTF-8", LC_NUMERIC="ru_RU.UTF-8"), "982.76"),
+                (environment(LOCPATH=locales, LC_ALL="", LC_NUMERIC="", LANG="ru_RU.UTF-8"), "982,76"),
+                (environment(LOCPATH=locales, LC_ALL="POSIX", LANG="ru_RU.UTF-8"), "982.76"),
             ]
             for env, number in cases:
                 with self.subTest(env={k: env.get(k) for k in ("LC_ALL", "LANG", "LC_NUMERIC")}):

@@ -1,11 +1,13 @@
 #include "ui/parts/DialPagePreview.h"
 
+#include "calc/parts/PartsAnalysis.h"
 #include "print/DialPage.h"
 #include "print/PageLayout.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -15,9 +17,13 @@ constexpr QColor Desk{0x80, 0x80, 0x80};
 
 DialPagePreview::DialPagePreview(QWidget *parent) : QWidget(parent) {}
 
-void DialPagePreview::ShowPage(const calc::PartsAnalysis &shown, const calc::DialOptions &shownOptions)
+void DialPagePreview::ShowPage(const calc::PartsAnalysis &analysis, const calc::DialOptions &shownOptions)
 {
-    analysis = shown;
+    print::DialContent shown = print::DialContentOf(analysis);
+    shown.marks = calc::PrintedMarksOf(analysis, shownOptions);
+    if (!print::SameSheet(shown, content))
+        sheet = QPixmap();
+    content = std::move(shown);
     options = shownOptions;
     update();
 }
@@ -29,14 +35,35 @@ QRectF DialPagePreview::PageRect() const
     return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
 }
 
-void DialPagePreview::paintEvent(QPaintEvent *)
+void DialPagePreview::OnPage(QPainter &painter) const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), Desk);
     const QRectF page = PageRect();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(page.topLeft());
     painter.scale(page.width() / print::page::Width, page.height() / print::page::Height);
-    print::PaintDialPage(painter, analysis, options);
+}
+
+const QPixmap &DialPagePreview::Sheet()
+{
+    const double ratio = devicePixelRatioF();
+    if (!sheet.isNull() && sheet.size() == size() * ratio && sheet.devicePixelRatio() == ratio)
+        return sheet;
+    sheet = QPixmap(size() * ratio);
+    sheet.setDevicePixelRatio(ratio);
+    QPainter painter(&sheet);
+    painter.fillRect(rect(), Desk);
+    OnPage(painter);
+    print::PaintPageSheet(painter, content);
+    return sheet;
+}
+
+void DialPagePreview::paintEvent(QPaintEvent *)
+{
+    if (size().isEmpty())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, Sheet());
+    OnPage(painter);
+    print::PaintPageDial(painter, content, options);
 }
