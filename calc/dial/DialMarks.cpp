@@ -128,22 +128,29 @@ double DialFrequency(const TuningInputs &inputs, const PlateCurve &curve, double
     return TankFrequency(inputs, C1, C2, CapacitanceAt(curve, rotation));
 }
 
-std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2)
+std::vector<DialMark> MarksWithin(Band band, const std::function<std::optional<double>(double kHz)> &rotationOf)
 {
     std::vector<DialMark> marks;
-    const auto band = BandOfPair(inputs, curve, C1, C2);
-    const auto label = band && HasSteps(*band) ? LabelStep(*band) : std::nullopt;
+    const auto label = HasSteps(band) ? LabelStep(band) : std::nullopt;
     if (!label)
         return marks;
     const Step tick = TickStep(*label);
     const auto perLabel = std::llround(label->Value() / tick.Value());
-    const auto [first, last] = Multiples(*band, tick);
+    const auto [first, last] = Multiples(band, tick);
     for (double k = first; k <= last; ++k) {
         const double kHz = tick.Times(k);
-        if (const auto rotation = RotationWithin(inputs, curve, C1, C2, *band, kHz))
+        if (const auto rotation = rotationOf(kHz))
             marks.push_back({kHz, *rotation, static_cast<std::int64_t>(k) % perLabel == 0});
     }
     return marks;
+}
+
+std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2)
+{
+    const auto band = BandOfPair(inputs, curve, C1, C2);
+    if (!band)
+        return {};
+    return MarksWithin(*band, [&](double kHz) { return RotationWithin(inputs, curve, C1, C2, *band, kHz); });
 }
 
 std::vector<MissedEdge> MissedEdges(const DialScaleMarks &scale, const TuningInputs &inputs)

@@ -4,6 +4,7 @@
 #include "calc/tank/PlateLaw.h"
 #include "calc/tank/TuningSolver.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct DialMark {
 std::optional<double> RotationAt(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double kHz);
 // The tank's resonance at a rotation. Throws Failure where there is none (as TankFrequency).
 double DialFrequency(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double rotation);
+
+// Every multiple of the tick step within the band, rising (ends within EndSlack included), at the
+// rotation `rotationOf` gives it; one it places nowhere is left out. Empty where the band has no steps.
+std::vector<DialMark> MarksWithin(Band band, const std::function<std::optional<double>(double kHz)> &rotationOf);
 
 // Every multiple of the tick step within the band the pair gives, rising (ends within
 // EndSlack included). Empty where the pair has no band or the band no steps.
