@@ -141,7 +141,7 @@ class Conventions(unittest.TestCase, Close):
 
 class JsonReport(unittest.TestCase, Close):
     KEYS = ["inputs", "bandWidthKHz", "C1", "C2", "C1Shown", "C2Shown", "C4TooLarge", "C2Negative", "allowedL1", "standard",
-            "cover", "fit", "plates", "trim", "dialFor", "dial", "marks"]
+            "cover", "fit", "plates", "trim", "dialFor", "alignment", "dial", "marks"]
 
     def test_worked_example(self):
         got = report(*EXAMPLE)
@@ -519,7 +519,7 @@ class WrongUsage(unittest.TestCase):
             (EXAMPLE + ["--series", "E1\n2"], "неизвестный ряд «E1?2», есть E6, E12 и E24"),
             (EXAMPLE + ["--plates", "straight"], "неизвестный закон пластин «straight», есть slc, slw, slf и log"),
             (EXAMPLE + ["--fit", "best"], "неизвестный подбор пары «best», есть nearest и cover"),
-            (EXAMPLE + ["--dial-for", "nominal"], "неизвестный контур шкалы «nominal», есть trimmed и standard"),
+            (EXAMPLE + ["--dial-for", "nominal"], "неизвестный контур шкалы «nominal», есть trimmed, standard и measured"),
             (EXAMPLE + ["--dial-shape", "oval"], "неизвестная форма шкалы «oval», есть round и linear"),
             (EXAMPLE + ["--dial-direction", "left"], "неизвестное направление шкалы «left», есть cw и ccw"),
             (EXAMPLE + ["--dial-file", "dial.png"], "файл шкалы «dial.png» должен оканчиваться на .pdf или .svg"),

@@ -8,7 +8,6 @@
 #include "ui/parts/Parts.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -171,17 +170,17 @@ TEST_F(DialPrintWindowTest, SavesThePageTheLibraryWrites)
 }
 
 // «без подстройки»: the page for the standard pair as bought, with no trimmer in its parts list;
-// cleared again, the page for the trimmed tank.
+// «после подстройки» chosen again, the page for the trimmed tank.
 TEST_F(DialPrintWindowTest, UntrimmedOnRequest)
 {
     for (const bool untrimmed : {true, false}) {
         SCOPED_TRACE(untrimmed ? "untrimmed" : "trimmed");
         const QString name = untrimmed ? QStringLiteral("untrimmed.svg") : QStringLiteral("trimmed.svg");
         InPrintWindow([&](TFormDialPrint *window) {
-            auto *box = In<QCheckBox>(window, "DialPrintCheckUntrimmed");
-            if (box->isChecked() != untrimmed)
-                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
-            EXPECT_EQ(box->isChecked(), untrimmed);
+            auto *chooser = In<QComboBox>(window, "DialPrintComboFor");
+            Pick(chooser, untrimmed ? 1 : 0);
+            EXPECT_EQ(chooser->currentText(),
+                      untrimmed ? QStringLiteral("без подстройки") : QStringLiteral("после подстройки"));
             WhenModalShown(SaveAs(directory.filePath(name), 1));
             QTest::mouseClick(In<QPushButton>(window, "DialPrintButtonSave"), Qt::LeftButton);
         });
