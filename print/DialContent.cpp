@@ -135,7 +135,7 @@ void DialNotes(const calc::PartsAnalysis &analysis, const calc::DialTank &tank, 
 
 // A dial drawn for the measured tank: the caption gives that tank and how many points show it,
 // the parts list the points after the parts.
-void MeasuredTank(const calc::Alignment &alignment, const QString &curveName, DialContent &content)
+void ForMeasuredTank(const calc::Alignment &alignment, const QString &curveName, DialContent &content)
 {
     const calc::MeasuredTank &tank = alignment.tank;
     QString start = QString::fromStdString(calc::MeasuredDialCaption(alignment.points.size()));
@@ -180,7 +180,7 @@ DialContent DialContentOf(const calc::PartsAnalysis &analysis)
                                                   content.values.L1, content.values.C4, curveName});
     content.parts = PartsList(analysis, tank, capacitor);
     if (tank.measured && analysis.alignment && analysis.alignment->result)
-        MeasuredTank(*analysis.alignment->result, curveName, content);
+        ForMeasuredTank(*analysis.alignment->result, curveName, content);
     DialNotes(analysis, tank, content);
     return content;
 }
