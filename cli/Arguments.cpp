@@ -38,6 +38,7 @@ struct Option {
     Store store = nullptr;
     bool required = false;
     std::string_view insteadOf; // the required option this one may replace
+    bool repeatable = false;
 };
 
 std::string Quoted(std::string_view text) { return "«" + Echo(text) + "»"; }
@@ -113,7 +114,8 @@ constexpr Choice<calc::DialShape> ShapeChoices[] = {{"round", calc::DialShape::R
                                                     {"linear", calc::DialShape::Linear, "линейная"}};
 const Choice<calc::DialFor> DialForChoices[] = {
     {calc::DialForKey(calc::DialFor::Trimmed), calc::DialFor::Trimmed, "для деталей после подстройки"},
-    {calc::DialForKey(calc::DialFor::Standard), calc::DialFor::Standard, "для стандартной пары без подстройки"}};
+    {calc::DialForKey(calc::DialFor::Standard), calc::DialFor::Standard, "для стандартной пары без подстройки"},
+    {calc::DialForKey(calc::DialFor::Measured), calc::DialFor::Measured, "для контура по точкам --measured"}};
 constexpr Choice<calc::DialDirection> DirectionChoices[] = {
     {"cw", calc::DialDirection::Clockwise, "по часовой стрелке"},
     {"ccw", calc::DialDirection::CounterClockwise, "против часовой стрелки"}};
@@ -231,6 +233,14 @@ const std::vector<Option> &Options()
                  return Choose<calc::DialFor>(a.dialFor, DialForChoices, v[0], "неизвестный контур шкалы");
              },
              false, ""},
+            {"--measured", "", 2, "R F",
+             "частота F, кГц, измеренная на собранном контуре при повороте ротора R, %; повторяется для каждой "
+             "точки, не меньше двух: настройка по измерениям",
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 a.values.measured.push_back({std::string(v[0]), std::string(v[1])});
+                 return std::string();
+             },
+             false, "", true},
             {"--help", "-h", 0, "", "эта справка",
              [](Arguments &a, std::span<const std::string_view>) {
                  a.action = Action::Help;
@@ -364,7 +374,7 @@ Arguments ParseArguments(std::span<const std::string_view> arguments)
                 LooksLikeOption(word) ? "неизвестный параметр " + Quoted(name) : "лишний аргумент " + Quoted(word);
             return parsed;
         }
-        if (isSeen(option->name)) {
+        if (isSeen(option->name) && !option->repeatable) {
             parsed.usageError = "параметр " + Quoted(option->name) + " задан дважды";
             return parsed;
         }
@@ -407,6 +417,10 @@ Arguments ParseArguments(std::span<const std::string_view> arguments)
         parsed.usageError = "--dial-angle задается только для круглой шкалы";
         return parsed;
     }
+    if (parsed.dialFor == calc::DialFor::Measured && !isSeen("--measured")) {
+        parsed.usageError = "--dial-for measured задается только вместе с --measured";
+        return parsed;
+    }
     for (const Option &option : Options()) {
         if (!option.required || isSeen(option.name))
             continue;
@@ -434,7 +448,7 @@ std::string Synopsis()
             append((option.required ? "(" : "[") + Usage(option) + "|" + Usage(*instead)
                    + (option.required ? ")" : "]"));
         else
-            append(option.required ? Usage(option) : "[" + Usage(option) + "]");
+            append(option.required ? Usage(option) : "[" + Usage(option) + "]" + (option.repeatable ? "…" : ""));
     }
     std::string synopsis = Wrapped(std::string(UsageStart) + std::string(Program) + " ", words);
     std::vector<std::string> others;

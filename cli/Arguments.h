@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The command line of `tuner-calc`, read without converting a number: what was asked for,
 // the value texts as typed, or why the line is no valid use.
@@ -15,10 +16,16 @@ namespace cli {
 
 enum class Action { Run, Help, Version };
 
+// One --measured point as typed: the rotation, percent, and the frequency, kHz.
+struct MeasuredTexts {
+    std::string rotation, kHz;
+};
+
 struct ValueTexts {
     std::string FreqMin, FreqMax, CMin, CMax, L1, C4;
     std::optional<std::string> tolerance;
     std::optional<std::string> dialSize, dialAngle;
+    std::vector<MeasuredTexts> measured; // in the order given
 };
 
 struct Arguments {

@@ -160,6 +160,30 @@ std::optional<std::string> OutOfRange(const Numbers &numbers)
     return std::nullopt;
 }
 
+// The --measured points converted; a value that does not read as a number is wrong usage,
+// said with the point as typed.
+struct MeasuredOutcome {
+    std::optional<std::vector<calc::MeasuredPoint>> points; // none where none were given
+    std::string usageError;
+};
+
+MeasuredOutcome MeasuredPoints(const Arguments &parsed)
+{
+    MeasuredOutcome outcome;
+    if (parsed.values.measured.empty())
+        return outcome;
+    outcome.points.emplace();
+    for (const MeasuredTexts &point : parsed.values.measured) {
+        try {
+            outcome.points->push_back({Value(point.rotation), Value(point.kHz)});
+        } catch (const calc::Failure &failure) {
+            outcome.usageError = "точка --measured «" + point.rotation + " " + point.kHz + "»: " + failure.Message();
+            return outcome;
+        }
+    }
+    return outcome;
+}
+
 // The design the line asks for: the capacitor from its file or its law, its ends in the inputs.
 // Throws Failure for a file that cannot be read, a negative capacitance, or a law the
 // capacitor's ends do not allow.
@@ -206,7 +230,11 @@ int RunTool(std::span<const std::string_view> arguments, std::ostream &out, std:
         // The windows divide by the band's width and say so; the tool says what is wrong.
         if (numbers.inputs.FreqMin == numbers.inputs.FreqMax)
             throw calc::Failure("границы диапазона совпадают");
-        const calc::Design design = DesignOf(parsed, numbers);
+        const MeasuredOutcome measured = MeasuredPoints(parsed);
+        if (!measured.usageError.empty())
+            return messages.Usage(measured.usageError);
+        calc::Design design = DesignOf(parsed, numbers);
+        design.measured = measured.points;
 
         calc::PartsAnalysis analysis;
         try {
@@ -216,6 +244,9 @@ int RunTool(std::span<const std::string_view> arguments, std::ostream &out, std:
             SayWhatIsReversed(messages, parsed, design.inputs);
             return Failed;
         }
+
+        if (analysis.alignment && !analysis.alignment->result)
+            throw calc::Failure("--measured: " + analysis.alignment->refusal);
 
         // The page first: where it fails, nothing is reported as done.
         if (parsed.dialFile) {

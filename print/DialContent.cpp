@@ -1,6 +1,7 @@
 #include "print/DialContent.h"
 
 #include "calc/dial/DialMarks.h"
+#include "calc/report/AlignmentWording.h"
 #include "calc/report/Wording.h"
 #include "print/PageText.h"
 
@@ -18,6 +19,7 @@ using Kind = calc::DialTank::Kind;
 constexpr int Digits = 3;         // of values worked out rather than bought
 constexpr int EnteredDigits = 12; // of values as entered or bought
 constexpr int ScaleEndDigits = 5; // of where a scale ends: a tenth of a kHz in the HF bands
+constexpr char PageComma = ',';   // the page's decimal mark, as Number writes it
 
 // The pattern filled with the page's numbers.
 QString Filled(const char *pattern, std::initializer_list<QString> texts)
@@ -131,6 +133,20 @@ void DialNotes(const calc::PartsAnalysis &analysis, const calc::DialTank &tank, 
     }
 }
 
+// A dial drawn for the measured tank: the caption gives that tank and how many points show it,
+// the parts list the points after the parts.
+void ForMeasuredTank(const calc::Alignment &alignment, const QString &curveName, DialContent &content)
+{
+    const calc::MeasuredTank &tank = alignment.tank;
+    QString start = QString::fromStdString(calc::MeasuredDialCaption(alignment.points.size()));
+    start[0] = start[0].toUpper();
+    content.caption =
+        Filled(words::PageCaption, {start + QStringLiteral(": "), Picofarads(tank.C1), Picofarads(tank.C2, Digits),
+                                    Microhenries(tank.L1, Digits), Picofarads(tank.C4, Digits), curveName});
+    for (const std::string &line : calc::MeasuredPointLines(alignment, PageComma))
+        content.parts << QString::fromStdString(line);
+}
+
 } // namespace
 
 DialContent DialContentOf(const calc::PartsAnalysis &analysis)
@@ -163,6 +179,8 @@ DialContent DialContentOf(const calc::PartsAnalysis &analysis)
                                                   Picofarads(tank.C2, trim ? Digits : DigitsOf(tank)),
                                                   content.values.L1, content.values.C4, curveName});
     content.parts = PartsList(analysis, tank, capacitor);
+    if (tank.measured && analysis.alignment && analysis.alignment->result)
+        ForMeasuredTank(*analysis.alignment->result, curveName, content);
     DialNotes(analysis, tank, content);
     return content;
 }

@@ -20,6 +20,9 @@ inline constexpr const char *AlignSpanTooNarrow =
 inline constexpr const char *AlignNegativeC2 =
     "Для этого диапазона при измеренном контуре емкость C2 должна стать отрицательной";
 
+inline constexpr const char *AlignNoDesignTank =
+    "Измерения не с чем сравнить: расчет не дает деталей контура, C1 и C2 не реальные детали";
+
 inline constexpr const char *AlignSpanNarrow = "Точки охватывают меньше 60 % хода ротора: результат ненадежен";
 inline constexpr const char *AlignTwoPoints = "по двум точкам: после подстройки измерьте края еще раз";
 inline constexpr const char *AlignC4Unresolved =

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "calc/align/MeasuredTank.h"
 #include "calc/dial/DialGeometry.h"
 #include "calc/parts/Series.h"
 #include "calc/tank/PlateLaw.h"
 #include "calc/tank/TuningSolver.h"
 
 #include <optional>
+#include <vector>
 
 namespace calc {
 
@@ -13,8 +15,9 @@ namespace calc {
 enum class Fit { Nearest, Cover };
 
 // Which tank the dial is drawn for: the one the parts list builds (the standard C1, C2 and L1
-// as the trim plan sets them), or the nominal standard pair with the entered L1, untrimmed.
-enum class DialFor { Trimmed, Standard };
+// as the trim plan sets them), the nominal standard pair with the entered L1, untrimmed, or the
+// tank the measured frequencies show.
+enum class DialFor { Trimmed, Standard, Measured };
 
 // Everything the parts' analysis is asked, as `tuner-calc`'s options, the parts window and the
 // print window fill it. A constructor rather than an aggregate, so that {inputs, series,
@@ -31,6 +34,8 @@ struct Design {
     Fit fit = Fit::Nearest;                 // which pair the dial, the marks and the trim use
     DialOptions dial;                       // the printed dial's shape, size and travel
     DialFor dialFor = DialFor::Trimmed;     // the tank of the dial, the marks and the page's parts list
+    // Frequencies read on the built tank, for its alignment; none where it is not asked.
+    std::optional<std::vector<MeasuredPoint>> measured;
 };
 
 } // namespace calc

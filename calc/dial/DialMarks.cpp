@@ -126,11 +126,7 @@ std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curv
     return MarksOf(inputs, curve, C1, C2, PrintedLabelRoom(DialOptions{}));
 }
 
-namespace {
-
-// Every multiple of the band's own tick step, labelled on its own label step: the window's
-// marks, among which the window chooses the labels it has room for.
-std::vector<DialMark> EvenMarks(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, Band band)
+std::vector<DialMark> MarksWithin(Band band, const std::function<std::optional<double>(double kHz)> &rotationOf)
 {
     std::vector<DialMark> marks;
     const auto label = HasSteps(band) ? LabelStep(band) : std::nullopt;
@@ -141,13 +137,11 @@ std::vector<DialMark> EvenMarks(const TuningInputs &inputs, const PlateCurve &cu
     const auto [first, last] = Multiples(band, tick);
     for (double k = first; k <= last; ++k) {
         const double kHz = tick.Times(k);
-        if (const auto rotation = RotationWithin(inputs, curve, C1, C2, band, kHz))
+        if (const auto rotation = rotationOf(kHz))
             marks.push_back({kHz, *rotation, static_cast<std::int64_t>(k) % perLabel == 0});
     }
     return marks;
 }
-
-} // namespace
 
 std::vector<MissedEdge> MissedEdges(const DialScaleMarks &scale, const TuningInputs &inputs)
 {
@@ -170,7 +164,9 @@ std::optional<DialScaleMarks> ScaleMarksOf(const TuningInputs &inputs, const Pla
     const auto band = BandOfPair(inputs, curve, C1, C2);
     if (!band)
         return std::nullopt;
-    DialScaleMarks scale{*band, EvenMarks(inputs, curve, C1, C2, *band), std::nullopt, std::nullopt};
+    DialScaleMarks scale{
+        *band, MarksWithin(*band, [&](double kHz) { return RotationWithin(inputs, curve, C1, C2, *band, kHz); }),
+        std::nullopt, std::nullopt};
     if (scale.marks.empty())
         return std::nullopt;
     scale.lowerEdge = RotationWithin(inputs, curve, C1, C2, *band, inputs.FreqMin);

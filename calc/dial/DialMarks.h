@@ -5,6 +5,7 @@
 #include "calc/tank/PlateLaw.h"
 #include "calc/tank/TuningSolver.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,12 @@ double DialFrequency(const TuningInputs &inputs, const PlateCurve &curve, double
 std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2,
                               const LabelRoom &room);
 std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2);
+
+// Every multiple of the tick step within the band, rising (ends within EndSlack included), at the
+// rotation `rotationOf` gives it, labelled on the band's own label step: the window's marks,
+// among which it chooses the labels it has room for. One `rotationOf` places nowhere is left
+// out. Empty where the band has no steps.
+std::vector<DialMark> MarksWithin(Band band, const std::function<std::optional<double>(double kHz)> &rotationOf);
 
 // One pair's scale: its ends, its marks, and where the entered band's edges fall (none where
 // the pair never reaches that edge).

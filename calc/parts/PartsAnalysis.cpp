@@ -1,6 +1,7 @@
 #include "calc/parts/PartsAnalysis.h"
 
 #include "calc/Failure.h"
+#include "calc/align/PartsAlignment.h"
 #include "calc/dial/PrintedDial.h"
 #include "calc/tank/FiniteInputs.h"
 #include "calc/tank/TankResonance.h"
@@ -226,7 +227,7 @@ std::optional<L1Room> RoomOf(double L1, const std::optional<Interval> &allowed)
 // calculated one.
 std::optional<DialTank> TankOfTheDial(const PartsAnalysis &analysis, DialFor dialFor)
 {
-    const bool trimmed = dialFor == DialFor::Trimmed;
+    const bool trimmed = dialFor != DialFor::Standard; // the measured tank is compared with the trimmed one
     if (const auto &chosen = ChosenPair(analysis)) {
         if (trimmed && analysis.trim)
             return DialTank{DialTank::Kind::Trimmed, analysis.trim->C1, analysis.trim->C2, analysis.trim->L1, false};
@@ -276,6 +277,8 @@ PartsAnalysis Analysed(PartsAnalysis analysis, const Design &request, const Math
         coil.L1 = tank->L1;
         analysis.dialScale = ScaleMarksOf(coil, analysis.capacitor, tank->C1, tank->C2);
     }
+    analysis.alignment = AlignmentOf(analysis, request);
+    DrawForMeasured(analysis, request.dialFor);
     analysis.bandWidth = inputs.FreqMax - inputs.FreqMin;
     analysis.face.ideal = ScaleMarksOf(inputs, analysis.capacitor, ideal.C1, ideal.C2);
     if (chosen)
@@ -291,6 +294,8 @@ std::vector<DialMark> PrintedMarksOf(const PartsAnalysis &analysis, const DialOp
     const auto &tank = analysis.dialTank;
     if (!tank)
         return {};
+    if (tank->measured)
+        return MeasuredMarks(analysis, PrintedLabelRoom(options));
     TuningInputs coil = analysis.inputs;
     coil.L1 = tank->L1;
     return MarksOf(coil, analysis.capacitor, tank->C1, tank->C2, PrintedLabelRoom(options));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/align/AlignmentOutcome.h"
 #include "calc/design/Design.h"
 #include "calc/dial/DialMarks.h"
 #include "calc/Interval.h"
@@ -76,6 +77,7 @@ struct DialTank {
     Kind kind = Kind::Standard;
     double C1 = 0, C2 = 0, L1 = 0;
     bool trimAsked = false; // trimmed was asked for, but there is no trim plan
+    bool measured = false;  // the dial and marks are the measured tank's; C1, C2 and L1 stay the parts'
 };
 
 // Everything the report, the JSON, the window and the printed page show for one design,
@@ -100,6 +102,8 @@ struct PartsAnalysis {
     double bandWidth = 0;                    // kHz, FreqMax − FreqMin as entered
     DialFace face;                           // the window's dial: the ideal pair's scale and the dial tank's
     DialOptions dialOptions;                 // the printed dial's, as the design asks
+    // Where points were measured: their alignment, or why it was refused.
+    std::optional<AlignmentOutcome> alignment;
 };
 
 // The chosen standard pair: the nearest or the covering one, as the analysis' fit says.

@@ -102,6 +102,8 @@ std::string MeasuredDialCaption(std::size_t points)
     return "по " + std::to_string(points) + (one ? " измеренной точке" : " измеренным точкам");
 }
 
+std::string MeasuredTankText(std::size_t points) { return "контура " + MeasuredDialCaption(points); }
+
 std::vector<std::string> MeasuredPointLines(const Alignment &alignment, char separator)
 {
     std::vector<std::string> lines{"Измеренные точки:"};

@@ -33,6 +33,12 @@ std::vector<std::string> ChangeLines(const TankAdjustment &adjust, char separato
 // What the printed page adds to its caption for a dial drawn from the measured tank.
 std::string MeasuredDialCaption(std::size_t points);
 
+// The measured tank as the marks' heading names it: «контура по 3 измеренным точкам».
+std::string MeasuredTankText(std::size_t points);
+
+// The window's name for a dial drawn for the measured tank.
+inline constexpr const char *MeasuredDialName = "Шкала по измеренным точкам";
+
 // The page's list of the measured points, one line each, after a heading line.
 std::vector<std::string> MeasuredPointLines(const Alignment &alignment, char separator);
 

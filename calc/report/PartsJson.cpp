@@ -61,14 +61,58 @@ std::string JsonMarks(const std::vector<DialMark> &marks, const DialOptions &dia
     return out + "]";
 }
 
+// A JSON string of the program's own sentence: quotes and backslashes escaped.
+std::string JsonText(const std::string &text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string JsonAlignment(const std::optional<AlignmentOutcome> &alignment)
+{
+    if (!alignment || !alignment->result)
+        return "null";
+    const Alignment &a = *alignment->result;
+    std::string out = "{\"points\": [";
+    for (std::size_t i = 0; i < a.points.size(); ++i)
+        out += (i ? ", " : "") + std::string("{\"rotation\": ") + Json(a.points[i].point.rotation)
+               + ", \"kHz\": " + Json(a.points[i].point.kHz) + ", \"residual\": " + Json(a.points[i].residual) + "}";
+    const TankAdjustment &adjust = a.adjust;
+    out += "], \"rms\": " + Json(a.rms) + ", \"L1\": " + Json(a.tank.L1) + ", \"C2\": " + Json(a.tank.C2)
+           + ", \"C4\": " + Json(a.tank.C4) + ", \"adjust\": {\"coreTargetKHz\": " + Json(adjust.coreTargetKHz)
+           + ", \"trimmerTargetKHz\": " + Json(adjust.trimmerTargetKHz) + ", \"L1Pct\": " + Json(adjust.L1Pct)
+           + ", \"L1\": " + Json(adjust.L1) + ", \"C2pF\": " + Json(adjust.C2pF)
+           + "}, \"equivalent\": " + Json(a.equivalent) + ", \"warnings\": [";
+    for (std::size_t i = 0; i < a.warnings.size(); ++i)
+        out += (i ? ", " : "") + JsonText(a.warnings[i]);
+    return out + "]}";
+}
+
 } // namespace
 
 const char *FitKey(Fit fit) { return fit == Fit::Cover ? "cover" : "nearest"; }
 
-const char *DialForKey(DialFor dialFor) { return dialFor == DialFor::Standard ? "standard" : "trimmed"; }
+const char *DialForKey(DialFor dialFor)
+{
+    switch (dialFor) {
+    case DialFor::Standard:
+        return "standard";
+    case DialFor::Measured:
+        return "measured";
+    default:
+        return "trimmed";
+    }
+}
 
 DialFor DialForOf(const PartsAnalysis &analysis)
 {
+    if (analysis.dialTank && analysis.dialTank->measured)
+        return DialFor::Measured;
     const bool trimmed = analysis.dialTank && analysis.dialTank->kind == DialTank::Kind::Trimmed;
     return trimmed ? DialFor::Trimmed : DialFor::Standard;
 }
@@ -104,6 +148,7 @@ std::string PartsReportJson(const PartsAnalysis &analysis)
     out += ", \"plates\": " + JsonString(CurveKey(analysis.capacitor));
     out += ", \"trim\": " + JsonTrim(analysis.trim);
     out += ", \"dialFor\": " + JsonString(DialForKey(DialForOf(analysis)));
+    out += ", \"alignment\": " + JsonAlignment(analysis.alignment);
 
     out += ", \"dial\": [";
     for (std::size_t i = 0; i < analysis.dial.size(); ++i) {

@@ -9,7 +9,7 @@ namespace calc {
 
 // "nearest", "cover": the fit as the command line and the JSON name it.
 const char *FitKey(Fit fit);
-// "trimmed", "standard": the dial's tank as the command line and the JSON name it.
+// "trimmed", "standard", "measured": the dial's tank as the command line and the JSON name it.
 const char *DialForKey(DialFor dialFor);
 // The tank the analysis' dial was drawn for: trimmed only where the trim plan set it.
 DialFor DialForOf(const PartsAnalysis &analysis);

@@ -1,6 +1,7 @@
 #include "calc/report/PartsReport.h"
 
 #include "calc/Messages.h"
+#include "calc/report/AlignmentWording.h"
 #include "calc/report/Wording.h"
 
 #include <algorithm>
@@ -278,11 +279,37 @@ void Marks(std::string &out, const PartsAnalysis &analysis, const Writer &number
         Line(out, words::NoMarks);
         return;
     }
-    Line(out, Filled(words::MarksFor, {TankText(*tank, number)}));
+    const bool measured = tank->measured && analysis.alignment && analysis.alignment->result;
+    Line(out, Filled(words::MarksFor, {measured ? MeasuredTankText(analysis.alignment->result->points.size())
+                                                : TankText(*tank, number)}));
     for (const DialMark &mark : analysis.marks)
         if (mark.labelled)
             Line(out, Filled(words::Mark,
                              {number(mark.kHz, Quantity::Mark), number(Percent * mark.rotation, Quantity::Rotation)}));
+}
+
+// Where points were measured: what they show and what to turn, or why they were refused.
+void AlignmentSection(std::string &out, const PartsAnalysis &analysis, const Writer &number)
+{
+    if (!analysis.alignment)
+        return;
+    Line(out, "");
+    Line(out, AlignmentHeading);
+    if (!analysis.alignment->result) {
+        Wrapped(out, analysis.alignment->refusal);
+        return;
+    }
+    // A line's indent is kept on the lines it is broken into.
+    for (const std::string &line : AlignmentLines(*analysis.alignment->result, number.separator)) {
+        const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+        const std::string margin(indent, ' ');
+        const std::string wrapped = words::Wrapped(line.substr(indent), ReportWidth - indent);
+        for (std::size_t at = 0; at <= wrapped.size();) {
+            const std::size_t end = std::min(wrapped.find('\n', at), wrapped.size());
+            Line(out, margin + wrapped.substr(at, end - at));
+            at = end + 1;
+        }
+    }
 }
 
 } // namespace
@@ -345,6 +372,7 @@ std::string PartsReportText(const PartsAnalysis &analysis, char separator)
     Dial(out, analysis, number);
     Line(out, "");
     Marks(out, analysis, number);
+    AlignmentSection(out, analysis, number);
     return out;
 }
 

@@ -145,7 +145,7 @@ class Conventions(unittest.TestCase, Close):
 
 class JsonReport(unittest.TestCase, Close):
     KEYS = ["inputs", "bandWidthKHz", "C1", "C2", "C1Shown", "C2Shown", "C4TooLarge", "C2Negative", "allowedL1", "standard",
-            "cover", "fit", "plates", "trim", "dialFor", "dial", "marks"]
+            "cover", "fit", "plates", "trim", "dialFor", "alignment", "dial", "marks"]
 
     def test_worked_example(self):
         got = report(*EXAMPLE)
@@ -286,6 +286,114 @@ class MeasuredCapacitor(unittest.TestCase, Close):
                 got, out, err = run(*arguments)
                 self.assertEqual((got, out), (status, ""))
                 self.assertIn(part, err.splitlines()[0])
+
+
+class MeasuredPoints:
+    """Points measured on a tank built of the standard pair as bought, the entered L1 and C4:
+    the frequencies of the report's own dial for it."""
+
+    def setUp(self):
+        self.plain = report(*EXAMPLE)
+        self.built = {row["rotation"]: row["standard"] for row in self.plain["dial"]}
+
+    def measured(self, *rotations):
+        arguments = []
+        for rotation in rotations:
+            arguments += ["--measured", str(rotation), repr(self.built[rotation])]
+        return arguments
+
+
+class Alignment(MeasuredPoints, unittest.TestCase, Close):
+    def test_the_json(self):
+        for rotations in ((0, 100), (0, 50, 100), (0, 30, 70, 100)):
+            with self.subTest(rotations=rotations):
+                got = report(*EXAMPLE, *self.measured(*rotations))
+                alignment = got["alignment"]
+                self.assertEqual(list(alignment), ["points", "rms", "L1", "C2", "C4", "adjust", "equivalent",
+                                                   "warnings"])
+                self.assertEqual([(p["rotation"], p["kHz"]) for p in alignment["points"]],
+                                 [(r, self.built[r]) for r in rotations])
+                for point in alignment["points"]:
+                    self.assertLess(abs(point["residual"]), 1e-6)
+                self.assertLess(alignment["rms"], 1e-6)
+                # The built tank found again: the entered L1, the pair's C2, the entered C4.
+                self.assertClose(alignment["L1"], 200, 1e-7)
+                self.assertClose(alignment["C2"], self.plain["standard"]["C2"], 1e-7)
+                self.assertClose(alignment["C4"], 100, 1e-6)
+                self.assertEqual(alignment["equivalent"], len(rotations) >= 3)
+                two = ["по двум точкам: после подстройки измерьте края еще раз"]
+                self.assertEqual(alignment["warnings"], two if len(rotations) == 2 else [])
+                # With C4′ as designed, the changes lead to the trim plan's C2 and L1; the core
+                # at 0 % scales the measured frequency by √(L1 / new L1).
+                adjust, trim = alignment["adjust"], self.plain["trim"]
+                self.assertEqual(list(adjust), ["coreTargetKHz", "trimmerTargetKHz", "L1Pct", "L1", "C2pF"])
+                self.assertClose(adjust["L1"], trim["L1"], 1e-6)
+                self.assertClose(adjust["C2pF"], trim["C2"] - self.plain["standard"]["C2"], 1e-5)
+                self.assertClose(adjust["L1Pct"], 100 * (trim["L1"] / 200 - 1), 1e-5)
+                self.assertClose(adjust["trimmerTargetKHz"], 600, 1e-9)
+                self.assertClose(adjust["coreTargetKHz"], self.built[0] * math.sqrt(200 / trim["L1"]), 1e-7)
+                self.assertEqual(got["dialFor"], "trimmed")
+                self.assertEqual(got["marks"], self.plain["marks"])
+        self.assertIsNone(self.plain["alignment"])
+
+    def test_the_text_report(self):
+        status, out, err = run(*EXAMPLE, *self.measured(0, 100))
+        self.assertEqual((status, err), (0, ""))
+        lines = out.splitlines()
+        self.assertEqual(lines[lines.index("Настройка по измерениям") - 1], "")
+        self.assertIn("  Подстроечным C2 (при 100 %): установите 600.00 кГц", lines)
+        self.assertIn("  C2: прибавить 1.45 пФ", lines)
+        self.assertTrue(all(len(line) <= 80 for line in lines))
+
+    # The same tank's dial, whether drawn from its parts or from what it was measured to give.
+    def test_the_dial_for_the_measured_tank(self):
+        standard = report(*EXAMPLE, "--dial-for", "standard")
+        measured = report(*EXAMPLE, *self.measured(0, 50, 100), "--dial-for", "measured")
+        self.assertEqual(measured["dialFor"], "measured")
+        self.assertEqual([m["kHz"] for m in measured["marks"]], [m["kHz"] for m in standard["marks"]])
+        for got, expected in zip(measured["marks"], standard["marks"]):
+            self.assertAlmostEqual(got["rotation"], expected["rotation"], places=6)
+            self.assertEqual(got["labelled"], expected["labelled"])
+        status, out, err = run(*EXAMPLE, *self.measured(0, 50, 100), "--dial-for", "measured")
+        self.assertIn("Отметки шкалы для контура по 3 измеренным точкам:", out.splitlines())
+
+    def test_refusals_name_the_point(self):
+        cases = [
+            (self.measured(0) + ["--measured", "100", "520"] + self.measured(50),
+             "--measured: Точка 2: частота не выше, чем в точке 3"),
+            (self.measured(0), "--measured: Для настройки по измерениям нужны хотя бы две точки."),
+            (["--measured", "101", "600"] + self.measured(0), "--measured: Точка 1: положение ротора должно быть"),
+        ]
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        for measured, reason in cases:
+            with self.subTest(measured=measured):
+                path = os.path.join(folder, "dial.pdf")
+                status, out, err = run(*EXAMPLE, *measured, "--dial-file", path)
+                self.assertEqual((status, out), (1, ""))
+                self.assertTrue(err.startswith("tuner-calc: " + reason), err)
+                self.assertEqual(len(err.splitlines()), 1)
+                self.assertFalse(os.path.exists(path), "no page for a refused alignment")
+
+    def test_a_value_not_a_number_is_wrong_usage(self):
+        status, out, err = run(*EXAMPLE, "--measured", "0", "4x98", "--measured", "100", "600")
+        self.assertEqual((status, out), (2, ""))
+        self.assertTrue(err.startswith("tuner-calc: точка --measured «0 4x98»: "), err)
+        self.assertEqual(err.splitlines()[1], USAGE_FIRST)
+
+
+class AlignedPage(MeasuredPoints, unittest.TestCase):
+    def test_the_page_lists_the_points(self):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        path = os.path.join(folder, "dial.svg")
+        status, out, err = run(*EXAMPLE, *self.measured(0, 50, 100), "--dial-for", "measured", "--dial-file", path)
+        self.assertEqual((status, err), (0, ""))
+        with open(path, encoding="utf-8") as page:
+            svg = page.read()
+        self.assertIn("По 3 измеренным точкам: ", svg)
+        self.assertIn("Измеренные точки:", svg)
+        self.assertIn("50 % — " + repr(self.built[50]).replace(".", ",") + " кГц", svg)
 
 
 class PrintedDial(unittest.TestCase):
@@ -558,7 +666,10 @@ class WrongUsage(unittest.TestCase):
             (EXAMPLE + ["--series", "E1\n2"], "неизвестный ряд «E1?2», есть E6, E12 и E24"),
             (EXAMPLE + ["--plates", "straight"], "неизвестный закон пластин «straight», есть slc, slw, slf и log"),
             (EXAMPLE + ["--fit", "best"], "неизвестный подбор пары «best», есть nearest и cover"),
-            (EXAMPLE + ["--dial-for", "nominal"], "неизвестный контур шкалы «nominal», есть trimmed и standard"),
+            (EXAMPLE + ["--dial-for", "nominal"], "неизвестный контур шкалы «nominal», есть trimmed, standard и measured"),
+            (EXAMPLE + ["--dial-for", "measured"], "--dial-for measured задается только вместе с --measured"),
+            (EXAMPLE + ["--measured", "0"], "--measured требует двух значений через пробел"),
+            (EXAMPLE + ["--measured", "0", "500", "--measured=100"], "--measured требует двух значений через пробел"),
             (EXAMPLE + ["--dial-shape", "oval"], "неизвестная форма шкалы «oval», есть round и linear"),
             (EXAMPLE + ["--dial-direction", "left"], "неизвестное направление шкалы «left», есть cw и ccw"),
             (EXAMPLE + ["--dial-file", "dial.png"], "файл шкалы «dial.png» должен оканчиваться на .pdf или .svg"),

@@ -3,12 +3,12 @@
 #include "tests/parts/PartsFixture.h"
 #include "tests/print/PageFiles.h"
 
+#include "calc/align/MeasuredTank.h"
 #include "print/DialPage.h"
 #include "ui/parts/DialPrint.h"
 #include "ui/parts/Parts.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -171,17 +172,17 @@ TEST_F(DialPrintWindowTest, SavesThePageTheLibraryWrites)
 }
 
 // «без подстройки»: the page for the standard pair as bought, with no trimmer in its parts list;
-// cleared again, the page for the trimmed tank.
+// «после подстройки» chosen again, the page for the trimmed tank.
 TEST_F(DialPrintWindowTest, UntrimmedOnRequest)
 {
     for (const bool untrimmed : {true, false}) {
         SCOPED_TRACE(untrimmed ? "untrimmed" : "trimmed");
         const QString name = untrimmed ? QStringLiteral("untrimmed.svg") : QStringLiteral("trimmed.svg");
         InPrintWindow([&](TFormDialPrint *window) {
-            auto *box = In<QCheckBox>(window, "DialPrintCheckUntrimmed");
-            if (box->isChecked() != untrimmed)
-                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
-            EXPECT_EQ(box->isChecked(), untrimmed);
+            auto *chooser = In<QComboBox>(window, "DialPrintComboFor");
+            Pick(chooser, untrimmed ? 1 : 0);
+            EXPECT_EQ(chooser->currentText(),
+                      untrimmed ? QStringLiteral("без подстройки") : QStringLiteral("после подстройки"));
             WhenModalShown(SaveAs(directory.filePath(name), 1));
             QTest::mouseClick(In<QPushButton>(window, "DialPrintButtonSave"), Qt::LeftButton);
         });
@@ -193,6 +194,55 @@ TEST_F(DialPrintWindowTest, UntrimmedOnRequest)
         EXPECT_TRUE(saved == Contents(expected)) << "the same SVG, byte for byte";
         EXPECT_EQ(saved.contains("подстроечный"), !untrimmed);
     }
+}
+
+// «по измерениям» only for a design with measured points: chosen, the page is drawn for the
+// tank they show and lists them.
+TEST_F(DialPrintWindowTest, MeasuredTankOnRequest)
+{
+    const auto entry = [](TFormDialPrint *window) {
+        auto *model = qobject_cast<QStandardItemModel *>(In<QComboBox>(window, "DialPrintComboFor")->model());
+        return model->item(2);
+    };
+    InPrintWindow([&](TFormDialPrint *window) {
+        EXPECT_EQ(entry(window)->text(), QStringLiteral("по измерениям"));
+        EXPECT_FALSE(entry(window)->isEnabled()) << "no points measured";
+    });
+
+    calc::Design design(InputsOf(TypicalInputs), calc::Series::E12, 10);
+    const calc::PartsAnalysis plain = calc::AnalyseParts(design);
+    ASSERT_TRUE(plain.trim);
+    const calc::MeasuredTank built{plain.trim->L1 * 0.97, plain.trim->C1, plain.trim->C2 + 4, plain.inputs.C4,
+                                   plain.capacitor};
+    design.measured.emplace();
+    for (const double rotation : {0.0, 50.0, 100.0})
+        design.measured->push_back({rotation, calc::MeasuredFrequency(built, rotation / 100)});
+    TypeMeasured(*design.measured);
+
+    InPrintWindow([&](TFormDialPrint *window) {
+        ASSERT_TRUE(entry(window)->isEnabled());
+        auto *chooser = In<QComboBox>(window, "DialPrintComboFor");
+        Pick(chooser, 2);
+        EXPECT_EQ(chooser->currentText(), QStringLiteral("по измерениям"));
+        WhenModalShown(SaveAs(directory.filePath(QStringLiteral("measured.svg")), 1));
+        QTest::mouseClick(In<QPushButton>(window, "DialPrintButtonSave"), Qt::LeftButton);
+    });
+    design.dialFor = calc::DialFor::Measured;
+    const QString expected = directory.filePath(QStringLiteral("expected-measured.svg"));
+    print::WriteDialPage(calc::AnalyseParts(design), {}, expected.toStdString());
+    const QByteArray saved = Contents(directory.filePath(QStringLiteral("measured.svg")));
+    EXPECT_TRUE(saved == Contents(expected)) << "the same SVG, byte for byte";
+    EXPECT_TRUE(saved.contains("По 3 измеренным точкам"));
+    EXPECT_TRUE(saved.contains("Измеренные точки:"));
+
+    // The points unchecked: the entry is off again and the page is for the trimmed tank.
+    QWidget *part = Control("PartsAlignment");
+    part->setFocus();
+    QTest::keyClick(part, Qt::Key_Space);
+    InPrintWindow([&](TFormDialPrint *window) {
+        EXPECT_FALSE(entry(window)->isEnabled());
+        EXPECT_EQ(In<QComboBox>(window, "DialPrintComboFor")->currentText(), QStringLiteral("после подстройки"));
+    });
 }
 
 // A name the page cannot be written under: the error box says why, and nothing is left.

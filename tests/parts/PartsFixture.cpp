@@ -11,6 +11,9 @@
 #include "calc/tank/NumericField.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -134,4 +137,39 @@ calc::TuningInputs PartsWindowTest::InputsOf(const QStringList &inputs)
 {
     const auto value = [&](int i) { return calc::TextToValue(inputs[i].toStdString(), ProgramDecimalSeparator()); };
     return {value(0), value(1), value(2), value(3), value(4), value(5)};
+}
+
+namespace {
+
+// Into the cell being edited, then Return to commit it; the delegate closes the editor after.
+void TypeIntoCell(QTableWidget *table, const QString &text)
+{
+    QWidget *editor = table->window()->focusWidget();
+    ASSERT_TRUE(editor && editor != table && table->isAncestorOf(editor)) << "no cell is being edited";
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([table] { return table->indexWidget(table->currentIndex()) == nullptr; }));
+}
+
+} // namespace
+
+void PartsWindowTest::TypeMeasured(const std::vector<calc::MeasuredPoint> &points)
+{
+    auto *part = qobject_cast<QGroupBox *>(Control("PartsAlignment"));
+    ASSERT_NE(part, nullptr);
+    if (!part->isChecked()) {
+        part->setFocus();
+        QTest::keyClick(part, Qt::Key_Space);
+        ASSERT_TRUE(part->isChecked());
+    }
+    auto *table = part->findChild<QTableWidget *>(QStringLiteral("AlignmentTablePoints"));
+    auto *add = part->findChild<QPushButton *>(QStringLiteral("AlignmentButtonAdd"));
+    ASSERT_TRUE(table && add);
+    for (const calc::MeasuredPoint &point : points) {
+        QTest::mouseClick(add, Qt::LeftButton);
+        TypeIntoCell(table, QString::number(point.rotation, 'g', 17));
+        QTest::keyClick(table, Qt::Key_Right);
+        QTest::keyClick(table, Qt::Key_F2);
+        TypeIntoCell(table, QString::number(point.kHz, 'g', 17));
+    }
 }

@@ -6,6 +6,8 @@
 
 #include <QMenu>
 
+#include <vector>
+
 class TFormParts;
 
 // A design as typed into the main window, named for the failure messages.
@@ -37,6 +39,10 @@ protected:
 
     static QString Text(const char *label);
     static QWidget *Control(const char *name);
+
+    // Points typed into the parts window's alignment part as a person enters them, the part
+    // checked first where it is not: its button adds a row, then the two cells by keys.
+    static void TypeMeasured(const std::vector<calc::MeasuredPoint> &points);
 
     // The inputs as the main window stores them from these texts.
     static calc::TuningInputs InputsOf(const QStringList &inputs);

@@ -45,11 +45,11 @@ TEST_F(PartsOnSmallScreen, ButtonsOnScreenAndTheRestScrolled)
     QScrollBar *vertical = scroll->verticalScrollBar();
     ASSERT_TRUE(vertical->isVisible()) << "the window's rows are taller than the screen";
 
-    // Scrolled to the end, the dial's last row is in view; Close still works by its button.
+    // Scrolled to the end, the last row (the alignment part's) is in view; Close still works by its button.
     vertical->setValue(vertical->maximum());
-    QWidget *dial = Control("PartsDial");
+    QWidget *last = Control("PartsAlignment");
     const QRect viewport(scroll->viewport()->mapToGlobal(QPoint()), scroll->viewport()->size());
-    EXPECT_TRUE(viewport.contains(dial->mapToGlobal(QPoint(1, dial->height() - 1))));
+    EXPECT_TRUE(viewport.contains(last->mapToGlobal(QPoint(1, last->height() - 1))));
     EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible()) << "and wider";
     QTest::mouseClick(qobject_cast<QPushButton *>(Control("PartsButtonClose")), Qt::LeftButton);
     EXPECT_FALSE(parts->isVisible());

@@ -74,15 +74,23 @@ TEST_F(PartsWindow, LeastSizeFitsTheSmallestScreenAndTheDialTakesTheRoomGiven)
     EXPECT_LE(parts->minimumWidth(), room.width());
     EXPECT_LE(parts->minimumHeight(), room.height());
 
-    // At its least every row is shown without scrolling.
+    // At its least every row above the alignment part is in the window; the part is reached by
+    // scrolling.
     parts->resize(parts->minimumSize());
     QApplication::processEvents();
     auto *scroll = qobject_cast<QScrollArea *>(Control("PartsScroll"));
     ASSERT_NE(scroll, nullptr);
-    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
-
     QWidget *dial = Control("PartsDial");
+    EXPECT_LE(dial->mapTo(scroll->widget(), QPoint(0, dial->height())).y(), scroll->height());
+    QScrollBar *down = scroll->verticalScrollBar();
+    EXPECT_TRUE(down->isVisible()) << "the alignment part lies below";
+
+    // With the part in view as well, nothing scrolls, and the dial takes any more room.
+    const int bar = down->width();
+    parts->resize(parts->size() + QSize(bar, down->maximum() + bar));
+    QApplication::processEvents();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(down->isVisible());
     const QSize before = dial->size();
     parts->resize(parts->size() + QSize(200, 150));
     QApplication::processEvents();

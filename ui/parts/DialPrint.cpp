@@ -7,7 +7,6 @@
 #include "calc/Failure.h"
 #include "print/DialPage.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -16,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 
 namespace {
@@ -23,6 +23,9 @@ namespace {
 constexpr Qt::WindowFlags TitleBarButtons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 constexpr calc::DialShape Shapes[] = {calc::DialShape::Round, calc::DialShape::Linear};
 constexpr calc::DialDirection Directions[] = {calc::DialDirection::Clockwise, calc::DialDirection::CounterClockwise};
+// The chooser's entries in the order of the .ui.
+constexpr calc::DialFor Tanks[] = {calc::DialFor::Trimmed, calc::DialFor::Standard, calc::DialFor::Measured};
+constexpr int MeasuredEntry = 2;
 constexpr double MillimetresPerInch = 25.4;
 constexpr const char *SuggestedName = "шкала"; // the chosen kind gives the ending
 
@@ -63,7 +66,7 @@ TFormDialPrint::TFormDialPrint(QWidget *parent)
         connect(spin, &QDoubleSpinBox::valueChanged, this, Guarded(this, &TFormDialPrint::DialPrintOptionChange));
     connect(ui->DialPrintComboDirection, &QComboBox::currentIndexChanged, this,
             Guarded(this, &TFormDialPrint::DialPrintOptionChange));
-    connect(ui->DialPrintCheckUntrimmed, &QCheckBox::toggled, this,
+    connect(ui->DialPrintComboFor, &QComboBox::currentIndexChanged, this,
             Guarded(this, &TFormDialPrint::DialPrintOptionChange));
     connect(ui->DialPrintButtonSave, &QPushButton::clicked, this,
             Guarded(this, &TFormDialPrint::DialPrintButtonSaveClick));
@@ -78,6 +81,7 @@ TFormDialPrint::~TFormDialPrint() = default;
 void TFormDialPrint::ShowFor(const calc::Design &shown)
 {
     design = shown;
+    OfferMeasured();
     Analyse();
     show();
     raise();
@@ -89,6 +93,7 @@ void TFormDialPrint::Follow(const calc::Design &shown)
     if (!isVisible())
         return;
     design = shown;
+    OfferMeasured();
     Analyse();
 }
 
@@ -96,7 +101,7 @@ void TFormDialPrint::Follow(const calc::Design &shown)
 void TFormDialPrint::Analyse()
 {
     design.dial = ChosenOptions();
-    design.dialFor = ui->DialPrintCheckUntrimmed->isChecked() ? calc::DialFor::Standard : calc::DialFor::Trimmed;
+    design.dialFor = ChosenTank();
     analysis = calc::AnalyseParts(design);
     // The labels of this tank may need a larger dial than the one shown.
     FitSizeToPage();
@@ -105,6 +110,21 @@ void TFormDialPrint::Analyse()
         analysis = calc::AnalyseParts(design);
     }
     ui->DialPrintPreview->ShowPage(analysis, analysis.dialOptions);
+}
+
+calc::DialFor TFormDialPrint::ChosenTank() const { return Tanks[std::max(0, ui->DialPrintComboFor->currentIndex())]; }
+
+// The measured tank only for a design with measured points; a design that lost them has its
+// dial for the trimmed tank again.
+void TFormDialPrint::OfferMeasured()
+{
+    const bool measured = design.measured.has_value();
+    auto *entries = qobject_cast<QStandardItemModel *>(ui->DialPrintComboFor->model());
+    entries->item(MeasuredEntry)->setEnabled(measured);
+    if (!measured && ChosenTank() == calc::DialFor::Measured) {
+        const QSignalBlocker once(ui->DialPrintComboFor);
+        ui->DialPrintComboFor->setCurrentIndex(0);
+    }
 }
 
 // Each shape starts at its own customary size; the travel and direction are the round dial's.

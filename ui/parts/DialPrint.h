@@ -13,7 +13,7 @@ class TFormDialPrint;
 }
 
 // The dial as a page to print at 1:1 and glue behind the knob: its shape, size, travel and
-// direction, the tank it is for (trimmed or not), a preview of the page, and saving it as PDF
+// direction, the tank it is for (trimmed, untrimmed or as measured), a preview of the page, and saving it as PDF
 // or SVG or printing it. Beside the parts window and not modal, so the parts stay in view and
 // in use; the page follows the parts window's design while open; keeps its settings between
 // showings.
@@ -38,6 +38,8 @@ private:
     void DialPrintButtonCloseClick();
 
     calc::DialOptions ChosenOptions() const;
+    calc::DialFor ChosenTank() const;
+    void OfferMeasured();
     // The design with this window's choices, analysed.
     void Analyse();
     void FitSizeToPage();

@@ -7,6 +7,7 @@
 #include "app/Placement.h"
 #include "app/Reporting.h"
 #include "app/Session.h"
+#include "ui/parts/AlignmentPart.h"
 #include "ui/parts/DialPrint.h"
 #include "ui/parts/DialScale.h"
 #include "ui/parts/ShownNumber.h"
@@ -14,6 +15,7 @@
 #include "calc/tank/CapacitorTable.h"
 #include "calc/Failure.h"
 #include "calc/Messages.h"
+#include "calc/report/AlignmentWording.h"
 #include "calc/report/PartsReport.h"
 #include "calc/report/Wording.h"
 #include "files/TableFile.h"
@@ -154,6 +156,7 @@ TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::m
     connect(ui->PartsButtonCopy, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(copy, &QAction::triggered, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(ui->PartsButtonClose, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCloseClick));
+    connect(ui->PartsAlignment, &AlignmentPart::Changed, this, Guarded(this, &TFormParts::PartsAlignmentChange));
     ShowNoCalculation();
 }
 
@@ -227,8 +230,11 @@ void TFormParts::FitScreen()
     const auto whole = [&](QSize content) {
         return QSize(std::max(content.width(), buttons.width()), content.height() + buttons.height());
     };
-    QSize least = whole(ui->PartsPages->minimumSizeHint());
-    QSize shown = sized ? size() : whole(ui->PartsPages->sizeHint()).expandedTo(least);
+    // The alignment part below the rest is reached by scrolling: the window keeps its size without it.
+    const int spacing = ui->PartsPageAnalysis->layout()->spacing();
+    const QSize part(0, ui->PartsAlignment->sizeHint().height() + spacing); // of a fixed height
+    QSize least = whole(ui->PartsPages->minimumSizeHint() - part);
+    QSize shown = sized ? size() : whole(ui->PartsPages->sizeHint() - part).expandedTo(least);
     if (const QScreen *screenShown = screen()) {
         const QMargins frame = ShowingFrameOf(this);
         const QSize room = screenShown->availableSize().shrunkBy(frame);
@@ -307,6 +313,12 @@ void TFormParts::PartsButtonCopyClick()
 
 void TFormParts::PartsButtonCloseClick() { close(); }
 
+void TFormParts::PartsAlignmentChange()
+{
+    if (followed)
+        Analyse(*followed);
+}
+
 calc::Series TFormParts::ChosenSeries() const { return calc::AllSeries()[ui->PartsComboSeries->currentIndex()]; }
 
 // The whole analysis first, then the labels: a failure leaves the window as it was.
@@ -327,7 +339,8 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
         analysed.CMin = measured->CMin;
         analysed.CMax = measured->CMax;
     }
-    const calc::Design asked(analysed, ChosenSeries(), ui->PartsSpinTolerance->value(), capacitor);
+    calc::Design asked(analysed, ChosenSeries(), ui->PartsSpinTolerance->value(), capacitor);
+    asked.measured = ui->PartsAlignment->Inputs();
     analysis = calc::AnalyseParts(asked, ShowMathError);
     design = asked;
     ShowInputs();
@@ -337,6 +350,7 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
     ShowTrim();
     ShowAllowedL1();
     ShowDial();
+    ShowAlignment();
     ui->PartsPages->setCurrentWidget(ui->PartsPageAnalysis);
     ui->PartsButtonPrint->setEnabled(true);
     ui->PartsButtonCopy->setEnabled(true);
@@ -468,12 +482,27 @@ void TFormParts::ShowDial()
     }
     if (face.standard) {
         standardEnds = EndsOf(*face.standard, analysis->inputs, beyond);
-        const bool trimmed = analysis->dialTank->kind == calc::DialTank::Kind::Trimmed;
-        scales << Text(trimmed ? words::TrimmedScale : words::StandardScale) + QStringLiteral(": ")
-                      + Band(face.standard->band) + QStringLiteral(" кГц");
+        const calc::DialTank &tank = *analysis->dialTank;
+        const bool trimmed = tank.kind == calc::DialTank::Kind::Trimmed;
+        const char *name = tank.measured ? calc::MeasuredDialName
+                           : trimmed     ? words::TrimmedScale
+                                         : words::StandardScale;
+        scales << Text(name) + QStringLiteral(": ") + Band(face.standard->band) + QStringLiteral(" кГц");
     }
     ui->PartsDial->setAccessibleDescription(scales.isEmpty() ? Text(Absent) : scales.join(QStringLiteral("; ")));
     ui->PartsDial->ShowFace(face, idealEnds, standardEnds);
     Show(ui->PartsLabelEdges, beyond.join(QLatin1Char('\n')));
     ui->PartsLabelEdges->setVisible(!beyond.isEmpty());
+}
+
+// Where the table's cells do not read, the part already says so.
+void TFormParts::ShowAlignment()
+{
+    const std::optional<calc::AlignmentOutcome> &alignment = analysis->alignment;
+    if (!alignment)
+        return;
+    if (alignment->result)
+        ui->PartsAlignment->Show(*alignment->result);
+    else
+        ui->PartsAlignment->Show(QString::fromStdString(alignment->refusal));
 }
