@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/dial/DialGeometry.h"
+#include "calc/drift/DriftDesign.h"
 #include "calc/parts/Series.h"
 #include "calc/tank/PlateLaw.h"
 #include "calc/tank/TuningSolver.h"
@@ -31,6 +32,7 @@ struct Design {
     Fit fit = Fit::Nearest;                 // which pair the dial, the marks and the trim use
     DialOptions dial;                       // the printed dial's shape, size and travel
     DialFor dialFor = DialFor::Trimmed;     // the tank of the dial, the marks and the page's parts list
+    std::optional<DriftDesign> drift;       // the tank's temperature drift, where it is asked
 };
 
 } // namespace calc

@@ -1,6 +1,7 @@
 #include "calc/parts/PartsAnalysis.h"
 
 #include "calc/Failure.h"
+#include "calc/drift/PartsDrift.h"
 #include "calc/tank/FiniteInputs.h"
 #include "calc/tank/TankResonance.h"
 #include "calc/tank/Units.h"
@@ -280,6 +281,8 @@ PartsAnalysis Analysed(PartsAnalysis analysis, const Design &request, const Math
     analysis.face.ideal = ScaleMarksOf(inputs, analysis.capacitor, ideal.C1, ideal.C2);
     if (chosen)
         analysis.face.standard = analysis.dialScale;
+    if (request.drift)
+        analysis.drift = DriftOutcomeOf(analysis, *request.drift);
     return analysis;
 }
 

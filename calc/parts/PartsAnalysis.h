@@ -2,6 +2,7 @@
 
 #include "calc/design/Design.h"
 #include "calc/dial/DialMarks.h"
+#include "calc/drift/DriftOutcome.h"
 #include "calc/Interval.h"
 #include "calc/tank/PlateLaw.h"
 #include "calc/parts/Series.h"
@@ -100,6 +101,7 @@ struct PartsAnalysis {
     double bandWidth = 0;                    // kHz, FreqMax − FreqMin as entered
     DialFace face;                           // the window's dial: the ideal pair's scale and the dial tank's
     DialOptions dialOptions;                 // the printed dial's, as the design asks
+    std::optional<DriftOutcome> drift;       // where the design asks for it: of the dial tank
 };
 
 // The chosen standard pair: the nearest or the covering one, as the analysis' fit says.

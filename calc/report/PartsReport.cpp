@@ -1,6 +1,7 @@
 #include "calc/report/PartsReport.h"
 
 #include "calc/Messages.h"
+#include "calc/report/DriftWording.h"
 #include "calc/report/Wording.h"
 
 #include <algorithm>
@@ -345,6 +346,11 @@ std::string PartsReportText(const PartsAnalysis &analysis, char separator)
     Dial(out, analysis, number);
     Line(out, "");
     Marks(out, analysis, number);
+    if (analysis.drift) {
+        Line(out, "");
+        for (const std::string &line : DriftReportLines(*analysis.drift, separator, ReportWidth))
+            Line(out, line);
+    }
     return out;
 }
 
