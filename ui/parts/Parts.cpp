@@ -9,11 +9,13 @@
 #include "app/Session.h"
 #include "ui/parts/DialPrint.h"
 #include "ui/parts/DialScale.h"
+#include "ui/parts/DriftPart.h"
 #include "ui/parts/ShownNumber.h"
 
 #include "calc/tank/CapacitorTable.h"
 #include "calc/Failure.h"
 #include "calc/Messages.h"
+#include "calc/drift/PartsDrift.h"
 #include "calc/report/PartsReport.h"
 #include "calc/report/Wording.h"
 #include "files/TableFile.h"
@@ -154,6 +156,7 @@ TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::m
     connect(ui->PartsButtonCopy, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(copy, &QAction::triggered, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(ui->PartsButtonClose, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCloseClick));
+    connect(ui->PartsDrift, &DriftPart::Changed, this, Guarded(this, &TFormParts::PartsDriftChange));
     ShowNoCalculation();
 }
 
@@ -307,6 +310,12 @@ void TFormParts::PartsButtonCopyClick()
 
 void TFormParts::PartsButtonCloseClick() { close(); }
 
+void TFormParts::PartsDriftChange()
+{
+    if (followed)
+        Analyse(*followed);
+}
+
 calc::Series TFormParts::ChosenSeries() const { return calc::AllSeries()[ui->PartsComboSeries->currentIndex()]; }
 
 // The whole analysis first, then the labels: a failure leaves the window as it was.
@@ -327,7 +336,10 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
         analysed.CMin = measured->CMin;
         analysed.CMax = measured->CMax;
     }
-    const calc::Design asked(analysed, ChosenSeries(), ui->PartsSpinTolerance->value(), capacitor);
+    calc::Design asked(analysed, ChosenSeries(), ui->PartsSpinTolerance->value(), capacitor);
+    const std::optional<DriftInputs> drift = ui->PartsDrift->Inputs();
+    if (drift)
+        asked.drift = AskedDrift(*drift);
     analysis = calc::AnalyseParts(asked, ShowMathError);
     design = asked;
     ShowInputs();
@@ -337,6 +349,7 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
     ShowTrim();
     ShowAllowedL1();
     ShowDial();
+    ShowDrift();
     ui->PartsPages->setCurrentWidget(ui->PartsPageAnalysis);
     ui->PartsButtonPrint->setEnabled(true);
     ui->PartsButtonCopy->setEnabled(true);
@@ -476,4 +489,16 @@ void TFormParts::ShowDial()
     ui->PartsDial->ShowFace(face, idealEnds, standardEnds);
     Show(ui->PartsLabelEdges, beyond.join(QLatin1Char('\n')));
     ui->PartsLabelEdges->setVisible(!beyond.isEmpty());
+}
+
+// The part's fields show the designed coil's coefficient as L1's default; a field that does not
+// read is said in the part, the rest of the analysis shown without the drift.
+void TFormParts::ShowDrift()
+{
+    ui->PartsDrift->SetCoilTempco(calc::DesignedCoilTempco(*analysis));
+    const std::optional<DriftInputs> inputs = ui->PartsDrift->Inputs();
+    if (inputs && !inputs->unread.isEmpty())
+        ui->PartsDrift->Show(inputs->unread);
+    else if (analysis->drift)
+        ui->PartsDrift->Show(*analysis->drift);
 }
