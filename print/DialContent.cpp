@@ -70,12 +70,12 @@ QString SchematicC2(const calc::TrimPlan *trim, const calc::DialTank &tank)
 }
 
 // A capacitor's value with its class where the drift is worked out; the capacitor that takes the
-// compensation as its two parts instead. The page's numbers have a point.
+// compensation as its two parts instead. The page writes a decimal comma.
 QString Classed(const QString &value, const calc::PartsAnalysis &analysis, calc::TankPart part)
 {
     if (!analysis.drift || !analysis.drift->analysis)
         return value;
-    const calc::PartsListEntry entry = calc::DriftPartsListEntry(*analysis.drift->analysis, part, '.');
+    const calc::PartsListEntry entry = calc::DriftPartsListEntry(*analysis.drift->analysis, part, ',');
     const QString text = QString::fromStdString(entry.text);
     return entry.replacesValue ? text : value + QStringLiteral(", ") + text;
 }
