@@ -141,7 +141,7 @@ class Conventions(unittest.TestCase, Close):
 
 class JsonReport(unittest.TestCase, Close):
     KEYS = ["inputs", "bandWidthKHz", "C1", "C2", "C1Shown", "C2Shown", "C4TooLarge", "C2Negative", "allowedL1", "standard",
-            "cover", "fit", "plates", "trim", "dialFor", "dial", "marks"]
+            "cover", "fit", "plates", "trim", "dialFor", "dial", "marks", "drift"]
 
     def test_worked_example(self):
         got = report(*EXAMPLE)

@@ -111,7 +111,7 @@ TEST_F(PartsAccessibility, ValueLabelsNameTheirQuantityAndTellTheirText)
 
 TEST_F(PartsAccessibility, TabGoesRoundTheControlsInOrder)
 {
-    const char *const order[] = {"PartsComboSeries", "PartsSpinTolerance", "PartsComboPlates",
+    const char *const order[] = {"PartsComboSeries", "PartsSpinTolerance", "PartsComboPlates", "DriftGroup",
                                  "PartsButtonPrint", "PartsButtonCopy",    "PartsButtonClose"};
     Control(order[0])->setFocus();
     for (std::size_t i = 1; i <= std::size(order); ++i) {

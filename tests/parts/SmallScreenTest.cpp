@@ -45,10 +45,14 @@ TEST_F(PartsOnSmallScreen, ButtonsOnScreenAndTheRestScrolled)
     QScrollBar *vertical = scroll->verticalScrollBar();
     ASSERT_TRUE(vertical->isVisible()) << "the window's rows are taller than the screen";
 
-    // Scrolled to the end, the dial's last row is in view; Close still works by its button.
+    // Scrolled to the end, the drift's part below the dial is in view, and scrolled back to the
+    // dial, its last row; Close still works by its button.
     vertical->setValue(vertical->maximum());
-    QWidget *dial = Control("PartsDial");
     const QRect viewport(scroll->viewport()->mapToGlobal(QPoint()), scroll->viewport()->size());
+    QWidget *drift = Control("PartsDrift");
+    EXPECT_TRUE(viewport.contains(drift->mapToGlobal(QPoint(1, drift->height() - 1))));
+    QWidget *dial = Control("PartsDial");
+    vertical->setValue(dial->mapTo(scroll->widget(), QPoint(0, dial->height())).y() - scroll->viewport()->height());
     EXPECT_TRUE(viewport.contains(dial->mapToGlobal(QPoint(1, dial->height() - 1))));
     EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible()) << "and wider";
     QTest::mouseClick(qobject_cast<QPushButton *>(Control("PartsButtonClose")), Qt::LeftButton);

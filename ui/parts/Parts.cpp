@@ -28,6 +28,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QWindow>
@@ -139,6 +140,15 @@ TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::m
         ui->PartsComboPlates->addItem(QString::fromUtf8(calc::PlateLawName(law)));
     ui->PartsComboPlates->addItem(Text(MeasuredItem));
 
+    // Tab reaches the drift's part where it lies, between the choices and the buttons.
+    QWidget *lastOfDrift = ui->PartsDrift;
+    for (QWidget *next = lastOfDrift->nextInFocusChain(); ui->PartsDrift->isAncestorOf(next);
+         next = next->nextInFocusChain())
+        lastOfDrift = next;
+    setTabOrder(lastOfDrift, ui->PartsButtonPrint);
+    setTabOrder(ui->PartsButtonPrint, ui->PartsButtonCopy);
+    setTabOrder(ui->PartsButtonCopy, ui->PartsButtonClose);
+
     // Ctrl+C copies the report wherever the focus is, except in the tolerance field, which
     // keeps the key for its own text.
     copy = new QAction(this);
@@ -230,8 +240,16 @@ void TFormParts::FitScreen()
     const auto whole = [&](QSize content) {
         return QSize(std::max(content.width(), buttons.width()), content.height() + buttons.height());
     };
-    QSize least = whole(ui->PartsPages->minimumSizeHint());
-    QSize shown = sized ? size() : whole(ui->PartsPages->sizeHint()).expandedTo(least);
+    // The drift's part lies below the designed rows: the window's sizes leave it to the scroll bar,
+    // which the first showing gives room beside the rows (the least size stays the designed one).
+    const auto withoutDrift = [&](QSize content, QSize part, int bar) {
+        return QSize(content.width() + bar, content.height() - part.height() - ui->PartsAnalysisLayout->spacing());
+    };
+    const int bar = ui->PartsScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->PartsScroll);
+    QSize least = whole(withoutDrift(ui->PartsPages->minimumSizeHint(), ui->PartsDrift->minimumSizeHint(), 0));
+    QSize shown =
+        sized ? size()
+              : whole(withoutDrift(ui->PartsPages->sizeHint(), ui->PartsDrift->sizeHint(), bar)).expandedTo(least);
     if (const QScreen *screenShown = screen()) {
         const QMargins frame = ShowingFrameOf(this);
         const QSize room = screenShown->availableSize().shrunkBy(frame);
