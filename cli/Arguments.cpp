@@ -1,5 +1,6 @@
 #include "cli/Arguments.h"
 
+#include "calc/Failure.h"
 #include "calc/report/PartsJson.h"
 #include "calc/report/PartsReport.h"
 #include "cli/Echo.h"
@@ -152,6 +153,29 @@ bool HasEnding(std::string_view path, std::string_view ending)
                       [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b); });
 }
 
+// The drift's options each ask for it; a value they refuse is a usage error with their reason,
+// the value in it (or its class, after "=") cut as an echo is.
+template <class Parse>
+std::string DriftValue(Arguments &arguments, std::string_view value, Parse parse)
+{
+    arguments.drift.asked = true;
+    try {
+        parse(arguments.drift);
+    } catch (const calc::Failure &failure) {
+        const std::string_view typed[] = {value, value.substr(std::min(value.find('='), value.size() - 1) + 1)};
+        return Shown(failure.Message(), typed);
+    }
+    return {};
+}
+
+std::string ClassNames()
+{
+    std::vector<std::string> names;
+    for (const calc::TempClass tempClass : calc::AllTempClasses())
+        names.emplace_back(calc::TempClassName(tempClass));
+    return Joined(names, ", ");
+}
+
 const std::vector<Option> &Options()
 {
     static const std::vector<Option> options = [] {
@@ -241,6 +265,35 @@ const std::vector<Option> &Options()
                  return std::string();
              },
              false, "", true},
+            {"--drift", "", 0, "",
+             "температурный уход контура: коэффициенты деталей, уход в Гц/K у краев и в середине диапазона, "
+             "вклад каждой детали и компенсирующий конденсатор в C2 и в C4; его дают и три параметра ниже",
+             [](Arguments &a, std::span<const std::string_view>) { return DriftValue(a, "", [](DriftOptions &) {}); },
+             false, ""},
+            {"--tempco", "", 1, "PART=CLASS|PPM",
+             "температурный коэффициент детали PART (l1, c1, c2, c3 или c4): класс (" + ClassNames()
+                 + ", C0G как NP0) или число ppm/K от −5000 до 5000; задается для каждой детали, по умолчанию C1, "
+                   "C2 и C4 NP0, C3 +50, L1 по катушке (+30, где ее нет)",
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 return DriftValue(
+                     a, v[0], [v](DriftOptions &drift) { drift.tempcos.push_back(calc::ParseTempcoOption(v[0])); });
+             },
+             false, "", true},
+            {"--compensate", "", 1, "CLASS",
+             std::string("класс компенсирующего конденсатора, по умолчанию ")
+                 + calc::TempClassName(calc::DefaultCompensatingClass),
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 return DriftValue(
+                     a, v[0], [v](DriftOptions &drift) { drift.compensating = calc::ParseCompensateOption(v[0]); });
+             },
+             false, ""},
+            {"--measured-drift", "", 2, "HZ_PER_K KHZ",
+             "уход собранного контура, Гц/K, измеренный на частоте KHZ, кГц: коэффициент L1 берется из него",
+             [](Arguments &a, std::span<const std::string_view> v) {
+                 a.drift.asked = true;
+                 return KeepTexts<&ValueTexts::measuredHz, &ValueTexts::measuredKHz>(a, v);
+             },
+             false, ""},
             {"--help", "-h", 0, "", "эта справка",
              [](Arguments &a, std::span<const std::string_view>) {
                  a.action = Action::Help;

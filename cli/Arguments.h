@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/dial/DialGeometry.h"
+#include "calc/drift/TempcoText.h"
 #include "calc/parts/PartsAnalysis.h"
 #include "calc/tank/PlateLaw.h"
 
@@ -25,7 +26,15 @@ struct ValueTexts {
     std::string FreqMin, FreqMax, CMin, CMax, L1, C4;
     std::optional<std::string> tolerance;
     std::optional<std::string> dialSize, dialAngle;
-    std::vector<MeasuredTexts> measured; // in the order given
+    std::vector<MeasuredTexts> measured;                // in the order given
+    std::optional<std::string> measuredHz, measuredKHz; // --measured-drift
+};
+
+// The temperature drift's options: any of them asks for the drift.
+struct DriftOptions {
+    bool asked = false;
+    std::vector<calc::TempcoSetting> tempcos; // in the order given: a later one for a part wins
+    calc::TempClass compensating = calc::DefaultCompensatingClass;
 };
 
 struct Arguments {
@@ -40,6 +49,7 @@ struct Arguments {
     calc::DialShape dialShape = calc::DialShape::Round;
     calc::DialDirection dialDirection = calc::DialDirection::Clockwise;
     calc::DialFor dialFor = calc::DialFor::Trimmed;
+    DriftOptions drift;
     std::string usageError; // one line, typed values in it as Echo shows them; empty when the line is valid
 };
 

@@ -2,6 +2,8 @@
 
 #include "calc/tank/CapacitorTable.h"
 #include "calc/Failure.h"
+#include "calc/drift/DriftDesign.h"
+#include "calc/report/DriftWording.h"
 #include "calc/tank/NumericField.h"
 #include "calc/parts/PartsAnalysis.h"
 #include "calc/report/PartsJson.h"
@@ -114,6 +116,7 @@ struct Numbers {
     calc::TuningInputs inputs;
     std::optional<double> tolerance;
     calc::DialOptions dial;
+    std::optional<calc::DriftMeasurement> measuredDrift;
 };
 
 Numbers Converted(const Arguments &parsed)
@@ -137,6 +140,8 @@ Numbers Converted(const Arguments &parsed)
     if (v.dialAngle)
         numbers.dial.angle = Value(*v.dialAngle);
     numbers.dial.direction = parsed.dialDirection;
+    if (v.measuredHz && v.measuredKHz)
+        numbers.measuredDrift = calc::DriftMeasurement{Value(*v.measuredHz), Value(*v.measuredKHz)};
     return numbers;
 }
 
@@ -157,6 +162,8 @@ std::optional<std::string> OutOfRange(const Numbers &numbers)
     if (!(dial.angle >= calc::SmallestDialAngle && dial.angle <= calc::LargestDialAngle))
         return "угол шкалы --dial-angle должен быть " + Between(calc::SmallestDialAngle, calc::LargestDialAngle)
                + " градусов";
+    if (numbers.measuredDrift && !(numbers.measuredDrift->kHz > 0))
+        return "частота в --measured-drift должна быть больше нуля";
     return std::nullopt;
 }
 
@@ -192,6 +199,8 @@ calc::Design DesignOf(const Arguments &parsed, const Numbers &numbers)
     calc::Design design(numbers.inputs, parsed.series, numbers.tolerance, std::nullopt, parsed.fit);
     design.dial = numbers.dial;
     design.dialFor = parsed.dialFor;
+    if (parsed.drift.asked)
+        design.drift = calc::DriftDesignOf(parsed.drift.tempcos, parsed.drift.compensating, numbers.measuredDrift);
     calc::TuningInputs &inputs = design.inputs;
     if (parsed.capacitorTable) {
         design.capacitor = Capacitor(parsed, inputs);
@@ -247,6 +256,9 @@ int RunTool(std::span<const std::string_view> arguments, std::ostream &out, std:
 
         if (analysis.alignment && !analysis.alignment->result)
             throw calc::Failure("--measured: " + analysis.alignment->refusal);
+        // The drift asked for and refused is a failure of the calculation, though the rest was had.
+        if (analysis.drift && !analysis.drift->analysis)
+            throw calc::Failure(calc::DriftRefusalText(*analysis.drift, ','));
 
         // The page first: where it fails, nothing is reported as done.
         if (parsed.dialFile) {

@@ -2,6 +2,7 @@
 
 #include "calc/dial/DialMarks.h"
 #include "calc/report/AlignmentWording.h"
+#include "calc/report/DriftWording.h"
 #include "calc/report/Wording.h"
 #include "print/PageText.h"
 
@@ -70,28 +71,42 @@ QString SchematicC2(const calc::TrimPlan *trim, const calc::DialTank &tank)
     return Picofarads(tank.C2, trim ? Digits : DigitsOf(tank));
 }
 
+// A capacitor's value with its class where the drift is worked out; the capacitor that takes the
+// compensation as its two parts instead. The page writes a decimal comma.
+QString Classed(const QString &value, const calc::PartsAnalysis &analysis, calc::TankPart part)
+{
+    if (!analysis.drift || !analysis.drift->analysis)
+        return value;
+    const calc::PartsListEntry entry = calc::DriftPartsListEntry(*analysis.drift->analysis, part, ',');
+    const QString text = QString::fromStdString(entry.text);
+    return entry.replacesValue ? text : value + QStringLiteral(", ") + text;
+}
+
 QStringList PartsList(const calc::PartsAnalysis &analysis, const calc::DialTank &tank, const QString &capacitor)
 {
     const QString tolerance = QStringLiteral(" ") + Tolerance(ToleranceOf(analysis));
     const calc::TrimPlan *trim = TrimOf(analysis, tank);
     QStringList list;
+    using calc::TankPart;
     if (tank.kind == Kind::Ideal)
-        list << Filled(words::PartC1, {Filled(words::PartIdealC1, {Picofarads(tank.C1, Digits)})});
+        list << Filled(words::PartC1,
+                       {Classed(Filled(words::PartIdealC1, {Picofarads(tank.C1, Digits)}), analysis, TankPart::C1)});
     else
-        list << Filled(words::PartC1, {Picofarads(tank.C1) + tolerance});
+        list << Filled(words::PartC1, {Classed(Picofarads(tank.C1) + tolerance, analysis, TankPart::C1)});
 
+    QString C2;
     if (HasTrimmer(trim)) {
         const QString trimmer = Filled(words::PartTrimmer, {Range(trim->trimmer->Min, trim->trimmer->Max, Digits)});
-        list << Filled(words::PartC2, {*trim->C2Fixed > 0 ? Filled(words::PartFixedAndTrimmer,
-                                                                   {Picofarads(*trim->C2Fixed) + tolerance, trimmer})
-                                                          : trimmer});
+        C2 = *trim->C2Fixed > 0 ? Filled(words::PartFixedAndTrimmer, {Picofarads(*trim->C2Fixed) + tolerance, trimmer})
+                                : trimmer;
     } else if (trim) {
-        list << Filled(words::PartC2, {Picofarads(tank.C2, Digits)});
+        C2 = Picofarads(tank.C2, Digits);
     } else if (tank.kind == Kind::Standard) {
-        list << Filled(words::PartC2, {tank.C2 > 0 ? Picofarads(tank.C2) + tolerance : QString::fromUtf8(words::NoC2)});
+        C2 = tank.C2 > 0 ? Picofarads(tank.C2) + tolerance : QString::fromUtf8(words::NoC2);
     } else {
-        list << Filled(words::PartC2, {Filled(words::PartIdealC2, {Picofarads(tank.C2, Digits)})});
+        C2 = Filled(words::PartIdealC2, {Picofarads(tank.C2, Digits)});
     }
+    list << Filled(words::PartC2, {Classed(C2, analysis, TankPart::C2)});
 
     if (trim && trim->L1Range)
         list << Filled(words::PartL1,
@@ -99,8 +114,8 @@ QStringList PartsList(const calc::PartsAnalysis &analysis, const calc::DialTank 
                                                        Range(trim->L1Range->Min, trim->L1Range->Max, Digits)})});
     else
         list << Filled(words::PartL1, {Microhenries(tank.L1, trim ? Digits : EnteredDigits)});
-    list << Filled(words::PartC4, {Picofarads(analysis.inputs.C4)});
-    list << Filled(words::PartC3, {capacitor});
+    list << Filled(words::PartC4, {Classed(Picofarads(analysis.inputs.C4), analysis, TankPart::C4)});
+    list << Filled(words::PartC3, {Classed(capacitor, analysis, TankPart::C3)});
     list << Filled(words::BandWidth, {Number(analysis.bandWidth)});
     return list;
 }

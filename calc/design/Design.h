@@ -2,6 +2,7 @@
 
 #include "calc/align/MeasuredTank.h"
 #include "calc/dial/DialGeometry.h"
+#include "calc/drift/DriftDesign.h"
 #include "calc/parts/Series.h"
 #include "calc/tank/PlateLaw.h"
 #include "calc/tank/TuningSolver.h"
@@ -36,6 +37,7 @@ struct Design {
     DialFor dialFor = DialFor::Trimmed;     // the tank of the dial, the marks and the page's parts list
     // Frequencies read on the built tank, for its alignment; none where it is not asked.
     std::optional<std::vector<MeasuredPoint>> measured;
+    std::optional<DriftDesign> drift; // the tank's temperature drift, where it is asked
 };
 
 } // namespace calc

@@ -23,6 +23,11 @@ std::string CompensateUnknownClassMessage(std::string_view typed);
 std::string MeasuredOutsideTravelMessage(std::string_view kHz, std::string_view travelMin, std::string_view travelMax);
 std::string MeasuredTempcoAbsurdMessage(std::string_view ppm);
 
+// The drift asked of a design whose tank is no real parts (no pair with C1 > 0 and C2 ≥ 0).
+inline constexpr const char *DriftNoTankMessage =
+    "Температурный уход не рассчитан: контура из реальных деталей нет (C1 должен быть больше нуля, C2 — не "
+    "меньше нуля)";
+
 // Why a place cannot take the compensating capacitor; `capacitor` is "C2" or "C4".
 std::string CompensationNoCapacitorMessage(std::string_view capacitor);
 std::string CompensationSameClassMessage(std::string_view capacitor);

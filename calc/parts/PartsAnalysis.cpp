@@ -3,6 +3,7 @@
 #include "calc/Failure.h"
 #include "calc/align/PartsAlignment.h"
 #include "calc/dial/PrintedDial.h"
+#include "calc/drift/PartsDrift.h"
 #include "calc/tank/FiniteInputs.h"
 #include "calc/tank/TankResonance.h"
 #include "calc/tank/Units.h"
@@ -284,6 +285,8 @@ PartsAnalysis Analysed(PartsAnalysis analysis, const Design &request, const Math
     if (chosen)
         analysis.face.standard = analysis.dialScale;
     analysis.marks = PrintedMarksOf(analysis, request.dial);
+    if (request.drift)
+        analysis.drift = DriftOutcomeOf(analysis, *request.drift);
     return analysis;
 }
 

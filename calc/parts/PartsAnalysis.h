@@ -3,6 +3,7 @@
 #include "calc/align/AlignmentOutcome.h"
 #include "calc/design/Design.h"
 #include "calc/dial/DialMarks.h"
+#include "calc/drift/DriftOutcome.h"
 #include "calc/Interval.h"
 #include "calc/tank/PlateLaw.h"
 #include "calc/parts/Series.h"
@@ -104,6 +105,7 @@ struct PartsAnalysis {
     DialOptions dialOptions;                 // the printed dial's, as the design asks
     // Where points were measured: their alignment, or why it was refused.
     std::optional<AlignmentOutcome> alignment;
+    std::optional<DriftOutcome> drift; // where the design asks for it: of the dial tank
 };
 
 // The chosen standard pair: the nearest or the covering one, as the analysis' fit says.

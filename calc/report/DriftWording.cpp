@@ -2,11 +2,16 @@
 
 #include "calc/drift/DriftMessages.h"
 #include "calc/report/PartsReport.h"
+#include "calc/report/Wording.h"
+
+#include <algorithm>
 
 namespace calc {
 namespace {
 
+constexpr const char *SectionHeading = "Температурный уход";
 constexpr const char *HzPerK = " Гц/K";
+constexpr std::size_t ContinuedIndent = 2; // a line carried on stands this much further in
 constexpr const char *PpmPerK = " ppm/K";
 
 // One section's numbers, all with the same decimal mark.
@@ -106,7 +111,7 @@ std::vector<std::string> DriftSectionLines(const DriftAnalysis &analysis, char s
     const Writer number(separator);
     const TankDrift &drift = analysis.drift;
     const Compensation &compensation = analysis.compensation;
-    std::vector<std::string> lines{"Температурный уход"};
+    std::vector<std::string> lines{SectionHeading};
     lines.push_back("  Коэффициенты деталей:");
     for (const TankPart part : AllTankParts())
         lines.push_back(std::string("    ") + TankPartName(part) + ": "
@@ -134,7 +139,7 @@ std::vector<std::string> DriftSectionLines(const DriftAnalysis &analysis, char s
     return lines;
 }
 
-std::vector<std::string> DriftPartsListLines(const DriftAnalysis &analysis, char separator)
+PartsListEntry DriftPartsListEntry(const DriftAnalysis &analysis, TankPart part, char separator)
 {
     const Writer number(separator);
     const Compensation &compensation = analysis.compensation;
@@ -142,19 +147,53 @@ std::vector<std::string> DriftPartsListLines(const DriftAnalysis &analysis, char
         const PlaceCompensation &at = place == CompensationPlace::C2 ? compensation.C2 : compensation.C4;
         return compensation.recommended == place && at.fit && at.fit->CcStandard > 0 ? &*at.fit : nullptr;
     };
+    const Tempco &own = analysis.tempcos[part];
+    const CompensationFit *fit = part == TankPart::C2   ? takes(CompensationPlace::C2)
+                                 : part == TankPart::C4 ? takes(CompensationPlace::C4)
+                                                        : nullptr;
+    if (!fit)
+        return {TempcoText(own, separator), false};
+    return {number.Picofarads(fit->CcStandard, Quantity::Entered) + " " + TempClassName(compensation.tempClass) + " и "
+                + RestText(fit->rest, own, OriginSuffix(own.origin), number),
+            true};
+}
+
+std::vector<std::string> DriftPartsListLines(const DriftAnalysis &analysis, char separator)
+{
     std::vector<std::string> lines;
-    for (const TankPart part : {TankPart::C1, TankPart::C2, TankPart::C3, TankPart::C4}) {
-        const Tempco &own = analysis.tempcos[part];
-        std::string line = std::string(TankPartName(part)) + ": ";
-        const CompensationFit *fit = part == TankPart::C2   ? takes(CompensationPlace::C2)
-                                     : part == TankPart::C4 ? takes(CompensationPlace::C4)
-                                                            : nullptr;
-        if (fit)
-            line += number.Picofarads(fit->CcStandard, Quantity::Entered) + " " + TempClassName(compensation.tempClass)
-                    + " и " + RestText(fit->rest, own, OriginSuffix(own.origin), number);
-        else
-            line += TempcoText(own, separator);
-        lines.push_back(line);
+    for (const TankPart part : {TankPart::C1, TankPart::C2, TankPart::C3, TankPart::C4})
+        lines.push_back(std::string(TankPartName(part)) + ": " + DriftPartsListEntry(analysis, part, separator).text);
+    return lines;
+}
+
+std::string DriftRefusalText(const DriftOutcome &outcome, char separator)
+{
+    if (outcome.analysis)
+        return {};
+    if (!outcome.fitted || !outcome.fitted->refusal || !outcome.measured)
+        return DriftNoTankMessage;
+    const MeasuredL1 &fitted = *outcome.fitted;
+    if (*fitted.refusal == MeasurementRefusal::BeyondLimit)
+        return MeasuredTempcoAbsurdMessage(NumberText(fitted.ppm, Quantity::Factor, separator));
+    return MeasuredOutsideTravelMessage(NumberText(outcome.measured->kHz, Quantity::Entered, separator),
+                                        NumberText(fitted.travel.Min, Quantity::Frequency, separator),
+                                        NumberText(fitted.travel.Max, Quantity::Frequency, separator));
+}
+
+std::vector<std::string> DriftReportLines(const DriftOutcome &outcome, char separator, std::size_t width)
+{
+    const std::vector<std::string> section =
+        outcome.analysis ? DriftSectionLines(*outcome.analysis, separator)
+                         : std::vector<std::string>{SectionHeading, "  " + DriftRefusalText(outcome, separator)};
+    std::vector<std::string> lines;
+    for (const std::string &line : section) {
+        const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+        const std::string beneath(indent + ContinuedIndent, ' ');
+        const std::string wrapped = words::Wrapped(line.substr(indent), width - indent - ContinuedIndent);
+        for (std::size_t at = 0, next = 0; at < wrapped.size(); at = next + 1) {
+            next = std::min(wrapped.find('\n', at), wrapped.size());
+            lines.push_back((at == 0 ? std::string(indent, ' ') : beneath) + wrapped.substr(at, next - at));
+        }
     }
     return lines;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "calc/drift/DriftAnalysis.h"
+#include "calc/drift/DriftOutcome.h"
+
+#include <cstddef>
 
 #include <string>
 #include <vector>
@@ -16,6 +19,22 @@ std::string TempcoText(const Tempco &tempco, char separator);
 // The report's section «Температурный уход», its heading first: the coefficients, the drift at
 // the band's edges and middle, the budget at the middle and the compensation in C2 and in C4.
 std::vector<std::string> DriftSectionLines(const DriftAnalysis &analysis, char separator);
+
+// Why the outcome holds no drift: the measurement's refusal or no tank of real parts; empty where
+// it holds one.
+std::string DriftRefusalText(const DriftOutcome &outcome, char separator);
+
+// The section as the report writes it, or its heading and the refusal: each line within `width`
+// columns, a longer one broken between words and carried on beneath its own indent.
+std::vector<std::string> DriftReportLines(const DriftOutcome &outcome, char separator, std::size_t width);
+
+// One capacitor of the page's parts list, without its name: its class, or where it takes the
+// recommended compensation, its two parts, which then stand in place of its value.
+struct PartsListEntry {
+    std::string text;
+    bool replacesValue = false;
+};
+PartsListEntry DriftPartsListEntry(const DriftAnalysis &analysis, TankPart part, char separator);
 
 // The page's parts list: each capacitor of the tank with its class, and the capacitor that takes
 // the recommended compensation as its two parts (the compensating one and the rest).

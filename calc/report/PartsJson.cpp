@@ -1,10 +1,12 @@
 #include "calc/report/PartsJson.h"
 
+#include "calc/report/DriftWording.h"
 #include "calc/report/PartsReport.h"
 
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Every key of the JSON is named here, and only here.
 namespace calc {
@@ -21,7 +23,24 @@ std::string Json(const std::optional<double> &value) { return value ? Json(*valu
 std::string Json(bool value) { return value ? "true" : "false"; }
 std::string Json(const Interval &range) { return "[" + Json(range.Min) + ", " + Json(range.Max) + "]"; }
 std::string Json(const std::optional<Interval> &range) { return range ? Json(*range) : "null"; }
-std::string JsonString(const char *text) { return std::string("\"") + text + "\""; }
+// A JSON string of the program's own text: quotes, backslashes and control characters escaped.
+std::string JsonString(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char Hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += Hex[(c >> 4) & 0xf];
+            out += Hex[c & 0xf];
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
 
 std::string JsonInputs(const TuningInputs &in)
 {
@@ -61,18 +80,6 @@ std::string JsonMarks(const std::vector<DialMark> &marks, const DialOptions &dia
     return out + "]";
 }
 
-// A JSON string of the program's own sentence: quotes and backslashes escaped.
-std::string JsonText(const std::string &text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
 std::string JsonAlignment(const std::optional<AlignmentOutcome> &alignment)
 {
     if (!alignment || !alignment->result)
@@ -89,8 +96,62 @@ std::string JsonAlignment(const std::optional<AlignmentOutcome> &alignment)
            + ", \"L1\": " + Json(adjust.L1) + ", \"C2pF\": " + Json(adjust.C2pF)
            + "}, \"equivalent\": " + Json(a.equivalent) + ", \"warnings\": [";
     for (std::size_t i = 0; i < a.warnings.size(); ++i)
-        out += (i ? ", " : "") + JsonText(a.warnings[i]);
+        out += (i ? ", " : "") + JsonString(a.warnings[i]);
     return out + "]}";
+}
+
+std::string JsonTempcos(const Tempcos &tempcos)
+{
+    std::string out = "{";
+    for (const TankPart part : AllTankParts()) {
+        const Tempco &tempco = tempcos[part];
+        out += (part == TankPart::L1 ? "\"" : ", \"") + std::string(TankPartName(part))
+               + "\": {\"ppm\": " + Json(tempco.ppm)
+               + ", \"class\": " + (tempco.tempClass ? JsonString(TempClassName(*tempco.tempClass)) : "null")
+               + ", \"assumed\": " + Json(tempco.origin == TempcoOrigin::Assumed)
+               + ", \"measured\": " + Json(tempco.origin == TempcoOrigin::Measured) + "}";
+    }
+    return out + "}";
+}
+
+std::string JsonBudget(const std::vector<BudgetLine> &budget)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < budget.size(); ++i)
+        out += (i ? ", " : "") + std::string("{\"part\": ") + JsonString(TankPartName(budget[i].part))
+               + ", \"weight\": " + Json(budget[i].weight) + ", \"ppm\": " + Json(budget[i].ppm)
+               + ", \"HzPerK\": " + Json(budget[i].HzPerK) + "}";
+    return out + "]";
+}
+
+// The drift left with the standard value, or with Cc exactly where no series value fits.
+std::string JsonPlace(const PlaceCompensation &place)
+{
+    if (!place.fit)
+        return "{\"refusal\": " + JsonString(RefusalText(place)) + "}";
+    const CompensationFit &fit = *place.fit;
+    const bool bought = fit.CcStandard > 0;
+    const EdgeDrift &residual = bought ? fit.standard : fit.exact;
+    return "{\"Cc\": " + Json(place.Cc) + ", \"CcStandard\": " + (bought ? Json(fit.CcStandard) : "null")
+           + ", \"rest\": {\"C\": " + Json(fit.rest.C) + ", \"fixed\": " + Json(fit.rest.fixed)
+           + ", \"trimmer\": " + Json(fit.rest.trimmer) + "}, \"residual\": {\"low\": " + Json(residual.low)
+           + ", \"high\": " + Json(residual.high) + "}, \"edgeWorse\": " + Json(fit.edgeWorse) + "}";
+}
+
+std::string JsonDrift(const std::optional<DriftOutcome> &outcome)
+{
+    if (!outcome)
+        return "null";
+    if (!outcome->analysis)
+        return "{\"refusal\": " + JsonString(DriftRefusalText(*outcome, '.')) + "}";
+    const DriftAnalysis &drift = *outcome->analysis;
+    const Compensation &compensation = drift.compensation;
+    return "{\"tempco\": " + JsonTempcos(drift.tempcos) + ", \"HzPerK\": {\"low\": " + Json(drift.drift.low.HzPerK)
+           + ", \"mid\": " + Json(drift.drift.mid.HzPerK) + ", \"high\": " + Json(drift.drift.high.HzPerK)
+           + "}, \"budget\": " + JsonBudget(drift.drift.budget) + ", \"compensation\": {\"class\": "
+           + JsonString(TempClassName(compensation.tempClass)) + ", \"recommended\": "
+           + (compensation.recommended ? JsonString(CompensationPlaceName(*compensation.recommended)) : "null")
+           + ", \"C2\": " + JsonPlace(compensation.C2) + ", \"C4\": " + JsonPlace(compensation.C4) + "}}";
 }
 
 } // namespace
@@ -156,7 +217,8 @@ std::string PartsReportJson(const PartsAnalysis &analysis)
         out += (i ? ", " : "") + std::string("{\"rotation\": ") + std::to_string(row.rotation)
                + ", \"ideal\": " + Json(row.ideal) + ", \"standard\": " + Json(row.standard) + "}";
     }
-    out += "], \"marks\": " + JsonMarks(analysis.marks, analysis.dialOptions) + "}\n";
+    out += "], \"marks\": " + JsonMarks(analysis.marks, analysis.dialOptions);
+    out += ", \"drift\": " + JsonDrift(analysis.drift) + "}\n";
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/Messages.h"
 #include "calc/report/AlignmentWording.h"
+#include "calc/report/DriftWording.h"
 #include "calc/report/Wording.h"
 
 #include <algorithm>
@@ -373,6 +374,11 @@ std::string PartsReportText(const PartsAnalysis &analysis, char separator)
     Line(out, "");
     Marks(out, analysis, number);
     AlignmentSection(out, analysis, number);
+    if (analysis.drift) {
+        Line(out, "");
+        for (const std::string &line : DriftReportLines(*analysis.drift, separator, ReportWidth))
+            Line(out, line);
+    }
     return out;
 }
 

@@ -558,7 +558,8 @@ TEST(PartsReportJson, NumbersInTheirShortestRoundTripForm)
         marks = After(marks, "angle");
         EXPECT_TRUE(ShortestFor(marks, 180 * mark.rotation));
     }
-    EXPECT_EQ(json.substr(json.size() - 4), "}]}\n");
+    const std::string end = "}], \"drift\": null}\n"; // the drift not asked
+    EXPECT_EQ(json.substr(json.size() - end.size()), end);
 }
 
 // The angle along the round dial as its options make it; none on a slide-rule.

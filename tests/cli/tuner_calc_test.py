@@ -145,7 +145,7 @@ class Conventions(unittest.TestCase, Close):
 
 class JsonReport(unittest.TestCase, Close):
     KEYS = ["inputs", "bandWidthKHz", "C1", "C2", "C1Shown", "C2Shown", "C4TooLarge", "C2Negative", "allowedL1", "standard",
-            "cover", "fit", "plates", "trim", "dialFor", "alignment", "dial", "marks"]
+            "cover", "fit", "plates", "trim", "dialFor", "alignment", "dial", "marks", "drift"]
 
     def test_worked_example(self):
         got = report(*EXAMPLE)
@@ -698,6 +698,113 @@ class WrongUsage(unittest.TestCase):
                 self.assertEqual(run(*EXAMPLE, *options)[0], 0)
 
 
+class Drift(unittest.TestCase, Close):
+    """The tank's temperature drift: asked by --drift or by any of its options."""
+
+    def test_worked_check_in_the_json(self):
+        drift = report(*EXAMPLE, "--drift")["drift"]
+        self.assertIsNone(report(*EXAMPLE)["drift"], "not asked, not worked out")
+        for key, value, delta in (("low", -10.605, 5e-4), ("mid", -10.3975, 5e-5), ("high", -9.235, 5e-4)):
+            self.assertAlmostEqual(drift["HzPerK"][key], value, delta=delta)
+        self.assertEqual(set(drift["tempco"]), {"L1", "C1", "C2", "C3", "C4"})
+        self.assertTrue(all(part["assumed"] for part in drift["tempco"].values()))
+        self.assertEqual((drift["tempco"]["L1"]["ppm"], drift["tempco"]["C3"]["ppm"]), (30, 50))
+        budget = drift["budget"]
+        self.assertEqual(sorted(line["part"] for line in budget), ["C1", "C2", "C3", "C4", "L1"])
+        self.assertAlmostEqual(sum(line["weight"] for line in budget), 2, delta=1e-12)
+        self.assertAlmostEqual(sum(line["HzPerK"] for line in budget), drift["HzPerK"]["mid"], delta=1e-9)
+        shares = [abs(line["HzPerK"]) for line in budget]
+        self.assertEqual(shares, sorted(shares, reverse=True), "the largest share first")
+        compensation = drift["compensation"]
+        self.assertEqual((compensation["class"], compensation["recommended"]), ("N750", "C4"))
+        for place, Cc, standard, low, high in (("C2", 46.262, 47, -4.61, 7.34), ("C4", 21.270, 22, -2.53, 4.73)):
+            with self.subTest(place=place):
+                self.assertAlmostEqual(compensation[place]["Cc"], Cc, delta=5e-4)
+                self.assertEqual(compensation[place]["CcStandard"], standard)
+                self.assertAlmostEqual(compensation[place]["residual"]["low"], low, delta=5e-3)
+                self.assertAlmostEqual(compensation[place]["residual"]["high"], high, delta=5e-3)
+        rest = compensation["C2"]["rest"]
+        self.assertEqual(rest["fixed"], 220)
+        self.assertAlmostEqual(rest["trimmer"][0], 20.21, delta=5e-3)
+        self.assertAlmostEqual(rest["trimmer"][1], 106.95, delta=5e-3)
+        self.assertEqual(compensation["C4"]["rest"]["C"], 78)
+
+    def test_options_ask_for_it_and_set_the_parts(self):
+        drift = report(*EXAMPLE, "--tempco", "c1=N150", "--tempco=l1=-12,5", "--tempco", "c1=np0",
+                       "--compensate", "n1500")["drift"]
+        self.assertEqual(drift["tempco"]["C1"], {"ppm": 0, "class": "NP0", "assumed": False, "measured": False})
+        self.assertEqual(drift["tempco"]["L1"], {"ppm": -12.5, "class": None, "assumed": False, "measured": False})
+        self.assertTrue(drift["tempco"]["C4"]["assumed"])
+        self.assertEqual(drift["compensation"]["class"], "N1500")
+        # The same class for the rest and the compensating part changes nothing: refused in both places.
+        same = report(*EXAMPLE, "--compensate", "NP0")["drift"]["compensation"]
+        self.assertEqual(set(same["C2"]), {"refusal"})
+        self.assertIsNone(same["recommended"])
+
+    def test_the_measured_drift_gives_the_coil(self):
+        for ppm in ("-150", "6.5", "400"):
+            with self.subTest(ppm=ppm):
+                known = report(*EXAMPLE, "--tempco", "l1=" + ppm)["drift"]
+                for edge, kHz in (("low", "500"), ("high", "600")):
+                    measured = report(*EXAMPLE, "--measured-drift", repr(known["HzPerK"][edge]), kHz)["drift"]
+                    self.assertAlmostEqual(measured["tempco"]["L1"]["ppm"], float(ppm), delta=1e-6)
+                    self.assertTrue(measured["tempco"]["L1"]["measured"])
+        fitted = report(*EXAMPLE, "--measured-drift", "-40", "550")["drift"]["tempco"]["L1"]["ppm"]
+        status, out, err = run(*EXAMPLE, "--measured-drift", "-40", "550")
+        self.assertEqual((status, err), (0, ""))
+        self.assertIn(f"    L1: {fitted:.2f} ppm/K (по измерению)", out.splitlines())
+
+    def test_the_section_ends_the_report(self):
+        status, out, err = run(*EXAMPLE, "--drift")
+        self.assertEqual((status, err), (0, ""))
+        lines = out.splitlines()
+        at = lines.index("Температурный уход")
+        self.assertEqual(lines[at - 1], "")
+        self.assertIn("  Уход в середине, 550.00 кГц: -10.40 Гц/K", lines[at:])
+        self.assertIn("    Рекомендуется компенсация в C4", lines[at:])
+        self.assertEqual(run(*EXAMPLE)[1], out[:out.index("\nТемпературный уход")])
+
+    def test_refusals_exit_1(self):
+        cases = [
+            (["--measured-drift", "-40", "3650"],
+             "Уход измерен на частоте 3650 кГц, а контур перестраивается от 500,00 до 600,00 кГц."),
+            (["--measured-drift", "-4000", "550"], "Измеренный уход дал бы L1 коэффициент 14537,65 ppm/K, а таких "
+             "катушек не бывает (не больше 5000 ppm/K по модулю): проверьте измерение."),
+            (["--measured-drift", "x", "550"], "'x' is not a valid floating point value."),
+        ]
+        for options, message in cases:
+            with self.subTest(options=options):
+                self.assertEqual(run(*EXAMPLE, *options), (1, "", "tuner-calc: " + message + "\n"))
+        status, out, err = run(*example(c4=["10000"]), "--drift")
+        self.assertEqual((status, out), (1, ""))
+        self.assertTrue(err.startswith("tuner-calc: Температурный уход не рассчитан: "), err)
+
+    def test_malformed_values_exit_2(self):
+        cases = [
+            (["--tempco", "l1"], "--tempco задается как ЧАСТЬ=КЛАСС или ЧАСТЬ=ЧИСЛО (ppm/K), часть — l1, c1, c2, c3 "
+             "или c4"),
+            (["--tempco", "l2=NP0"], "неизвестная часть «l2» в --tempco, есть l1, c1, c2, c3 и c4"),
+            (["--tempco", "c1=N75"], "неизвестный класс «N75» в --tempco, есть NP0, C0G, P100, N150, N220, N330, "
+             "N470, N750, N1500, ПС и СМ, или число ppm/K"),
+            (["--tempco", "c1=5001"], "коэффициент в --tempco должен быть от −5000 до 5000 ppm/K"),
+            (["--compensate", "X7R"], "неизвестный класс «X7R» в --compensate, есть NP0, C0G, P100, N150, N220, "
+             "N330, N470, N750, N1500, ПС и СМ"),
+            (["--compensate", "N750", "--compensate", "N150"], "параметр «--compensate» задан дважды"),
+            (["--measured-drift", "-40"], "--measured-drift требует двух значений через пробел"),
+            (["--measured-drift", "-40", "0"], "частота в --measured-drift должна быть больше нуля"),
+            (["--drift=1"], "--drift не принимает значений"),
+            (["--tempco", "c1=" + "ж" * 5000], "неизвестный класс «" + "ж" * 200 + "…» в --tempco, есть NP0, C0G, "
+             "P100, N150, N220, N330, N470, N750, N1500, ПС и СМ, или число ppm/K"),
+        ]
+        for options, reason in cases:
+            with self.subTest(options=options[:2]):
+                status, out, err = run(*EXAMPLE, *options)
+                self.assertEqual((status, out), (2, ""))
+                lines = err.splitlines()
+                self.assertEqual(lines[0], "tuner-calc: " + reason)
+                self.assertEqual(lines[1], USAGE_FIRST)
+
+
 class HelpAndVersion(unittest.TestCase):
     def test_help(self):
         for arguments in (["--help"], EXAMPLE + ["--help"], ["--frequency", "-h"]):
@@ -707,7 +814,8 @@ class HelpAndVersion(unittest.TestCase):
                 self.assertIn(USAGE_FIRST, out.splitlines())
                 for option in ("--band", "--cvar", "--cvar-table", "--l1", "--c4", "--series", "--tolerance",
                                "--plates", "--fit", "--json", "--dial-file", "--dial-shape", "--dial-size",
-                               "--dial-angle", "--dial-direction", "--dial-for", "-h, --help", "-V, --version"):
+                               "--dial-angle", "--dial-direction", "--dial-for", "--drift", "--tempco", "--compensate",
+                               "--measured-drift", "-h, --help", "-V, --version"):
                     self.assertTrue(any(line.startswith("  " + option + " ") for line in out.splitlines()), option)
                 self.assertTrue(all(len(line) <= 80 for line in out.splitlines()))
 

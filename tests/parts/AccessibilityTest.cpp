@@ -111,8 +111,8 @@ TEST_F(PartsAccessibility, ValueLabelsNameTheirQuantityAndTellTheirText)
 
 TEST_F(PartsAccessibility, TabGoesRoundTheControlsInOrder)
 {
-    const char *const order[] = {"PartsComboSeries", "PartsSpinTolerance", "PartsComboPlates", "PartsAlignment",
-                                 "PartsButtonPrint", "PartsButtonCopy",    "PartsButtonClose"};
+    const char *const order[] = {"PartsComboSeries", "PartsSpinTolerance", "PartsComboPlates", "DriftGroup",
+                                 "PartsAlignment",   "PartsButtonPrint",   "PartsButtonCopy",  "PartsButtonClose"};
     Control(order[0])->setFocus();
     for (std::size_t i = 1; i <= std::size(order); ++i) {
         Press(Parts(), Qt::Key_Tab);

@@ -5,6 +5,8 @@
 #include "ui/main/Main.h"
 #include "ui/parts/Parts.h"
 
+#include "calc/drift/TempClass.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -24,9 +26,14 @@ const Design Designs[] = {
 // Labels whose whole text, line breaks read as spaces, is a line of the report.
 const char *const WholeLines[] = {"PartsLabelL1Place", "PartsLabelTrimC2", "PartsLabelTrimL1",
                                   "PartsLabelTrimmer", "PartsLabelTrim",   "PartsLabelAlarm"};
-// Words of ours that are no English: the parts' and series' names, and the formats the
-// print window writes.
-const QStringList Names{"C1", "C2", "C4", "L1", "E6", "E12", "E24", "PDF", "SVG"};
+// Words of ours that are no English: the parts' and series' names, the formats the print
+// window writes, and the capacitors' temperature classes with their unit.
+const QStringList Names = [] {
+    QStringList names{"C1", "C2", "C3", "C4", "L1", "E6", "E12", "E24", "PDF", "SVG", "ppm"};
+    for (const calc::TempClass tempClass : calc::AllTempClasses())
+        names << QString::fromUtf8(calc::TempClassName(tempClass));
+    return names;
+}();
 
 QString Copied(TFormParts *parts)
 {

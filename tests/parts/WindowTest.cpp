@@ -74,23 +74,26 @@ TEST_F(PartsWindow, LeastSizeFitsTheSmallestScreenAndTheDialTakesTheRoomGiven)
     EXPECT_LE(parts->minimumWidth(), room.width());
     EXPECT_LE(parts->minimumHeight(), room.height());
 
-    // At its least every row above the alignment part is in the window; the part is reached by
-    // scrolling.
-    parts->resize(parts->minimumSize());
-    QApplication::processEvents();
+    // At its least (and the vertical bar's width) every designed row is in view; the parts below
+    // them (the drift, the alignment) are scrolled to.
     auto *scroll = qobject_cast<QScrollArea *>(Control("PartsScroll"));
     ASSERT_NE(scroll, nullptr);
-    QWidget *dial = Control("PartsDial");
-    EXPECT_LE(dial->mapTo(scroll->widget(), QPoint(0, dial->height())).y(), scroll->height());
-    QScrollBar *down = scroll->verticalScrollBar();
-    EXPECT_TRUE(down->isVisible()) << "the alignment part lies below";
-
-    // With the part in view as well, nothing scrolls, and the dial takes any more room.
-    const int bar = down->width();
-    parts->resize(parts->size() + QSize(bar, down->maximum() + bar));
+    QScrollBar *vertical = scroll->verticalScrollBar();
+    parts->resize(parts->minimumSize() + QSize(vertical->sizeHint().width(), 0));
     QApplication::processEvents();
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(down->isVisible());
+    ASSERT_TRUE(vertical->isVisible());
+    QWidget *dial = Control("PartsDial");
+    const QRect viewport(scroll->viewport()->mapToGlobal(QPoint()), scroll->viewport()->size());
+    EXPECT_TRUE(viewport.contains(dial->mapToGlobal(QPoint(1, dial->height() - 1)))) << "the dial's last row";
+    vertical->setValue(vertical->maximum());
+    QWidget *last = Control("PartsAlignment");
+    EXPECT_TRUE(viewport.contains(last->mapToGlobal(QPoint(1, last->height() - 1)))) << "the last part";
+
+    // Tall enough for the parts too, nothing scrolls, and more room goes to the dial.
+    parts->resize(parts->size() + QSize(0, vertical->maximum()));
+    QApplication::processEvents();
+    EXPECT_FALSE(vertical->isVisible());
     const QSize before = dial->size();
     parts->resize(parts->size() + QSize(200, 150));
     QApplication::processEvents();
@@ -204,7 +207,10 @@ TEST_F(PartsWindow, LongNumbersShownWhole)
         const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
         EXPECT_LE(needed.width(), label->contentsRect().width());
         EXPECT_LE(needed.height(), label->contentsRect().height());
-        EXPECT_TRUE(shown.contains(QRect(label->mapTo(parts, QPoint()), label->size()))) << "inside the window";
+        // The drift's part lies below the designed rows and is scrolled to.
+        if (!Control("PartsDrift")->isAncestorOf(label)) {
+            EXPECT_TRUE(shown.contains(QRect(label->mapTo(parts, QPoint()), label->size()))) << "inside the window";
+        }
     }
     EXPECT_TRUE(Text("PartsLabelStandardBand").contains(QStringLiteral("e+12"))) << "in exponent form";
 }

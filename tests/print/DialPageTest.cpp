@@ -219,6 +219,57 @@ TEST(PdfFile, BandWidthInThePartsList)
     }
 }
 
+// With the drift worked out, each capacitor once with its class, and the one that takes the
+// compensation as its two parts: C4 here (22 pF N750 beside 78 pF of its own class), C2 where
+// there is no C4 (the compensating part, the fixed one and the trimmer of the trim plan done again).
+TEST(PdfFile, EachCapacitorWithItsClass)
+{
+    for (const double C4 : {100.0, 0.0}) {
+        SCOPED_TRACE(C4);
+        calc::Design design({500, 600, 10, 365, 200, C4}, calc::Series::E12, 10);
+        design.drift = calc::DriftDesign{};
+        const calc::PartsAnalysis analysis = calc::AnalyseParts(design);
+        ASSERT_TRUE(analysis.drift && analysis.drift->analysis);
+        const calc::Compensation &compensation = analysis.drift->analysis->compensation;
+        const bool inC4 = C4 > 0;
+        ASSERT_EQ(compensation.recommended, inC4 ? calc::CompensationPlace::C4 : calc::CompensationPlace::C2);
+
+        const print::DialContent content = print::DialContentOf(analysis);
+        const auto line = [&](const char *name) {
+            const QStringList found = content.parts.filter(QString::fromUtf8(name));
+            EXPECT_EQ(found.size(), 1) << name;
+            return found.value(0);
+        };
+        EXPECT_TRUE(line("C1: ").endsWith(QStringLiteral(" ±10 %, NP0, 0 ppm/K (принято)")))
+            << line("C1: ").toStdString();
+        EXPECT_TRUE(line("C3: ").endsWith(QStringLiteral(", 50,00 ppm/K (принято)"))) << line("C3: ").toStdString();
+        QString compensated;
+        if (inC4) {
+            compensated = line("C4: ");
+            EXPECT_EQ(compensated, QStringLiteral("C4: 22 пФ N750 и 78,00 пФ NP0 (принято)"));
+            EXPECT_TRUE(line("C2: ").endsWith(QStringLiteral(", NP0, 0 ppm/K (принято)")))
+                << line("C2: ").toStdString();
+        } else {
+            compensated = line("C2: ");
+            const calc::CompensationFit &fit = compensation.C2.fit.value();
+            ASSERT_TRUE(fit.rest.fixed && fit.rest.trimmer);
+            EXPECT_TRUE(compensated.startsWith(QStringLiteral("C2: %1 пФ N750 и %2 пФ NP0 (принято), подстроечный ")
+                                                   .arg(fit.CcStandard)
+                                                   .arg(*fit.rest.fixed)))
+                << compensated.toStdString();
+        }
+
+        QTemporaryDir directory;
+        QStringList words;
+        for (const PageWord &word : WordsOf(Written(directory, analysis, {}, QStringLiteral("dial.pdf"))))
+            words << word.text;
+        const QStringList expected = compensated.split(u' ').mid(0, 8);
+        const qsizetype at = words.indexOf(expected.front());
+        ASSERT_GE(at, 0) << words.join(u' ').toStdString();
+        EXPECT_EQ(words.mid(at, expected.size()), expected) << words.join(u' ').toStdString();
+    }
+}
+
 // What the page says of the tank its dial is for: the trimmer in the parts list only for the
 // trimmed tank, a line under the dial for each band edge the dial does not reach, and a note
 // where trimming was asked for and there is no plan.

@@ -41,6 +41,13 @@ std::optional<double> NumberOf(const QLineEdit &field)
 
 } // namespace
 
+std::optional<calc::DriftDesign> AskedDrift(const DriftInputs &inputs)
+{
+    if (!inputs.unread.isEmpty())
+        return std::nullopt;
+    return calc::DriftDesign{inputs.tempcos, inputs.compensating, inputs.measured};
+}
+
 DriftPart::DriftPart(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::DriftPart>())
 {
     ui->setupUi(this);
@@ -104,6 +111,14 @@ void DriftPart::Show(const calc::DriftAnalysis &analysis)
 }
 
 void DriftPart::Show(const QString &failure) { ui->DriftLabelResult->setText(failure); }
+
+void DriftPart::Show(const calc::DriftOutcome &outcome)
+{
+    if (outcome.analysis)
+        Show(*outcome.analysis);
+    else
+        Show(QString::fromStdString(calc::DriftRefusalText(outcome, ProgramDecimalSeparator())));
+}
 
 void DriftPart::ShowDefault(calc::TankPart part)
 {

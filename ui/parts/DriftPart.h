@@ -1,6 +1,8 @@
 #pragma once
 
 #include "calc/drift/DriftAnalysis.h"
+#include "calc/drift/DriftDesign.h"
+#include "calc/drift/DriftOutcome.h"
 #include "calc/drift/MeasuredDrift.h"
 
 #include <QWidget>
@@ -24,6 +26,9 @@ struct DriftInputs {
     QString unread; // the sentence for a field that does not read; empty where all do
 };
 
+// What the design asks of the drift; none where a field does not read.
+std::optional<calc::DriftDesign> AskedDrift(const DriftInputs &inputs);
+
 // The parts window's «Температурный уход»: each part's coefficient as a class or a number, the
 // compensating class and a measured drift, and what follows from them. Unchecked, nothing is asked.
 class DriftPart : public QWidget {
@@ -40,6 +45,8 @@ public:
 
     void Show(const calc::DriftAnalysis &analysis);
     void Show(const QString &failure);
+    // The analysis' drift, or why it was refused.
+    void Show(const calc::DriftOutcome &outcome);
 
 signals:
     void Changed();

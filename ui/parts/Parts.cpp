@@ -10,12 +10,14 @@
 #include "ui/parts/AlignmentPart.h"
 #include "ui/parts/DialPrint.h"
 #include "ui/parts/DialScale.h"
+#include "ui/parts/DriftPart.h"
 #include "ui/parts/ShownNumber.h"
 
 #include "calc/tank/CapacitorTable.h"
 #include "calc/Failure.h"
 #include "calc/Messages.h"
 #include "calc/report/AlignmentWording.h"
+#include "calc/drift/PartsDrift.h"
 #include "calc/report/PartsReport.h"
 #include "calc/report/Wording.h"
 #include "files/TableFile.h"
@@ -28,6 +30,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QWindow>
@@ -139,6 +142,15 @@ TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::m
         ui->PartsComboPlates->addItem(QString::fromUtf8(calc::PlateLawName(law)));
     ui->PartsComboPlates->addItem(Text(MeasuredItem));
 
+    // Tab reaches the drift's part where it lies, between the choices and the buttons.
+    QWidget *lastOfDrift = ui->PartsDrift;
+    for (QWidget *next = lastOfDrift->nextInFocusChain(); ui->PartsDrift->isAncestorOf(next);
+         next = next->nextInFocusChain())
+        lastOfDrift = next;
+    setTabOrder(lastOfDrift, ui->PartsButtonPrint);
+    setTabOrder(ui->PartsButtonPrint, ui->PartsButtonCopy);
+    setTabOrder(ui->PartsButtonCopy, ui->PartsButtonClose);
+
     // Ctrl+C copies the report wherever the focus is, except in the tolerance field, which
     // keeps the key for its own text.
     copy = new QAction(this);
@@ -156,7 +168,8 @@ TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::m
     connect(ui->PartsButtonCopy, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(copy, &QAction::triggered, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(ui->PartsButtonClose, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCloseClick));
-    connect(ui->PartsAlignment, &AlignmentPart::Changed, this, Guarded(this, &TFormParts::PartsAlignmentChange));
+    connect(ui->PartsAlignment, &AlignmentPart::Changed, this, Guarded(this, &TFormParts::PartsFeatureChange));
+    connect(ui->PartsDrift, &DriftPart::Changed, this, Guarded(this, &TFormParts::PartsFeatureChange));
     ShowNoCalculation();
 }
 
@@ -219,6 +232,8 @@ void TFormParts::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
+std::vector<QWidget *> TFormParts::FeatureParts() const { return {ui->PartsDrift, ui->PartsAlignment}; }
+
 // All of the window at its least where the screen has room for it; on a smaller screen the
 // window is no larger than the screen, its buttons below the part that scrolls. The first
 // showing gives the dial its preferred room.
@@ -230,11 +245,20 @@ void TFormParts::FitScreen()
     const auto whole = [&](QSize content) {
         return QSize(std::max(content.width(), buttons.width()), content.height() + buttons.height());
     };
-    // The alignment part below the rest is reached by scrolling: the window keeps its size without it.
-    const int spacing = ui->PartsPageAnalysis->layout()->spacing();
-    const QSize part(0, ui->PartsAlignment->sizeHint().height() + spacing); // of a fixed height
-    QSize least = whole(ui->PartsPages->minimumSizeHint() - part);
-    QSize shown = sized ? size() : whole(ui->PartsPages->sizeHint() - part).expandedTo(least);
+    // The parts below the designed rows (the drift, the alignment) are reached by scrolling: the
+    // window's sizes leave them out, and the first showing gives the scroll bar room beside the
+    // rows (the least size stays the designed one).
+    const int spacing = ui->PartsAnalysisLayout->spacing();
+    QSize belowLeast, belowShown;
+    for (QWidget *part : FeatureParts()) {
+        // As the layout counts it: a part of a fixed height keeps it at the least size too.
+        const QLayoutItem *item = ui->PartsAnalysisLayout->itemAt(ui->PartsAnalysisLayout->indexOf(part));
+        belowLeast += QSize(0, item->minimumSize().height() + spacing);
+        belowShown += QSize(0, item->sizeHint().height() + spacing);
+    }
+    const int bar = ui->PartsScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->PartsScroll);
+    QSize least = whole(ui->PartsPages->minimumSizeHint() - belowLeast);
+    QSize shown = sized ? size() : whole(ui->PartsPages->sizeHint() - belowShown + QSize(bar, 0)).expandedTo(least);
     if (const QScreen *screenShown = screen()) {
         const QMargins frame = ShowingFrameOf(this);
         const QSize room = screenShown->availableSize().shrunkBy(frame);
@@ -313,7 +337,7 @@ void TFormParts::PartsButtonCopyClick()
 
 void TFormParts::PartsButtonCloseClick() { close(); }
 
-void TFormParts::PartsAlignmentChange()
+void TFormParts::PartsFeatureChange()
 {
     if (followed)
         Analyse(*followed);
@@ -341,6 +365,9 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
     }
     calc::Design asked(analysed, ChosenSeries(), ui->PartsSpinTolerance->value(), capacitor);
     asked.measured = ui->PartsAlignment->Inputs();
+    const std::optional<DriftInputs> drift = ui->PartsDrift->Inputs();
+    if (drift)
+        asked.drift = AskedDrift(*drift);
     analysis = calc::AnalyseParts(asked, ShowMathError);
     design = asked;
     ShowInputs();
@@ -351,6 +378,7 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
     ShowAllowedL1();
     ShowDial();
     ShowAlignment();
+    ShowDrift();
     ui->PartsPages->setCurrentWidget(ui->PartsPageAnalysis);
     ui->PartsButtonPrint->setEnabled(true);
     ui->PartsButtonCopy->setEnabled(true);
@@ -505,4 +533,16 @@ void TFormParts::ShowAlignment()
         ui->PartsAlignment->Show(*alignment->result);
     else
         ui->PartsAlignment->Show(QString::fromStdString(alignment->refusal));
+}
+
+// The part's fields show the designed coil's coefficient as L1's default; a field that does not
+// read is said in the part, the rest of the analysis shown without the drift.
+void TFormParts::ShowDrift()
+{
+    ui->PartsDrift->SetCoilTempco(calc::DesignedCoilTempco(*analysis));
+    const std::optional<DriftInputs> inputs = ui->PartsDrift->Inputs();
+    if (inputs && !inputs->unread.isEmpty())
+        ui->PartsDrift->Show(inputs->unread);
+    else if (analysis->drift)
+        ui->PartsDrift->Show(*analysis->drift);
 }

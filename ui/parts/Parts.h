@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Ui {
 class TFormParts;
@@ -41,7 +42,7 @@ private:
     void PartsButtonPrintClick();
     void PartsButtonCopyClick();
     void PartsButtonCloseClick();
-    void PartsAlignmentChange();
+    void PartsFeatureChange();
 
     calc::Series ChosenSeries() const;
     // The analysis with the plates shown; a measured capacitor's ends stand for the entered
@@ -56,8 +57,11 @@ private:
     void ShowAllowedL1();
     void ShowDial();
     void ShowAlignment();
+    void ShowDrift();
     void ShowEmpty(const QString &reason);
     void FitScreen();
+    // The parts below the designed rows, each asked only where it is checked.
+    std::vector<QWidget *> FeatureParts() const;
 
     std::unique_ptr<Ui::TFormParts> ui;
     // The design shown and its analysis; none before the first and after the calculation is cleared.
