@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/coil/CoilOutcome.h"
 #include "calc/dial/DialGeometry.h"
 #include "calc/parts/Series.h"
 #include "calc/tank/PlateLaw.h"
@@ -31,6 +32,7 @@ struct Design {
     Fit fit = Fit::Nearest;                 // which pair the dial, the marks and the trim use
     DialOptions dial;                       // the printed dial's shape, size and travel
     DialFor dialFor = DialFor::Trimmed;     // the tank of the dial, the marks and the page's parts list
+    std::optional<CoilAsked> coil;          // the coil L1 to wind, where one is asked for
 };
 
 } // namespace calc

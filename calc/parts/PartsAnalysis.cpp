@@ -280,6 +280,8 @@ PartsAnalysis Analysed(PartsAnalysis analysis, const Design &request, const Math
     analysis.face.ideal = ScaleMarksOf(inputs, analysis.capacitor, ideal.C1, ideal.C2);
     if (chosen)
         analysis.face.standard = analysis.dialScale;
+    if (request.coil)
+        analysis.coil = CoilOutcomeOf(*request.coil, CoilTargetOf(analysis.trim, inputs.L1));
     return analysis;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/coil/CoilOutcome.h"
 #include "calc/design/Design.h"
 #include "calc/dial/DialMarks.h"
 #include "calc/Interval.h"
@@ -100,6 +101,7 @@ struct PartsAnalysis {
     double bandWidth = 0;                    // kHz, FreqMax − FreqMin as entered
     DialFace face;                           // the window's dial: the ideal pair's scale and the dial tank's
     DialOptions dialOptions;                 // the printed dial's, as the design asks
+    std::optional<CoilOutcome> coil;         // where the design asks for a coil
 };
 
 // The chosen standard pair: the nearest or the covering one, as the analysis' fit says.
