@@ -61,6 +61,34 @@ std::string JsonMarks(const std::vector<DialMark> &marks, const DialOptions &dia
     return out + "]";
 }
 
+std::string JsonStrings(const std::vector<std::string> &texts)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        out += (i ? ", " : "") + JsonString(texts[i].c_str()); // the coil's own sentences: no quote in them
+    return out + "]";
+}
+
+// The keys a coil's kind lacks are null; a refused coil is no object.
+std::string JsonCoil(const std::optional<CoilOutcome> &coil)
+{
+    if (!coil || !coil->design)
+        return "null";
+    const CoilDesign &design = *coil->design;
+    const std::optional<AirWinding> &air = design.air;
+    const auto ofAir = [&air](double AirWinding::*field) { return air ? Json(*air.*field) : "null"; };
+    const std::string fits = design.toroid && design.toroid->fits ? Json(*design.toroid->fits) : "null";
+    return "{\"kind\": " + JsonString(design.name.c_str()) + ", \"target\": " + Json(design.target.L)
+           + ", \"targetIs\": " + JsonString(design.target.source == CoilTargetSource::Trim ? "trim" : "entered")
+           + ", \"turns\": " + Json(design.turns) + ", \"turnsWhole\": " + std::to_string(design.turnsWhole)
+           + ", \"pitchForWhole\": " + ofAir(&AirWinding::pitchForWhole)
+           + ", \"lengthMm\": " + ofAir(&AirWinding::length) + ", \"L1Whole\": " + Json(design.L1Whole)
+           + ", \"DOverLen\": " + ofAir(&AirWinding::DOverLen) + ", \"wireLengthMm\": " + Json(design.wireLengthMm)
+           + ", \"nagaoka\": " + ofAir(&AirWinding::nagaoka) + ", \"roundWirePct\": " + ofAir(&AirWinding::roundWirePct)
+           + ", \"wheeler\": " + ofAir(&AirWinding::wheeler) + ", \"fits\": " + fits
+           + ", \"warnings\": " + JsonStrings(design.warnings) + "}";
+}
+
 } // namespace
 
 const char *FitKey(Fit fit) { return fit == Fit::Cover ? "cover" : "nearest"; }
@@ -111,7 +139,8 @@ std::string PartsReportJson(const PartsAnalysis &analysis)
         out += (i ? ", " : "") + std::string("{\"rotation\": ") + std::to_string(row.rotation)
                + ", \"ideal\": " + Json(row.ideal) + ", \"standard\": " + Json(row.standard) + "}";
     }
-    out += "], \"marks\": " + JsonMarks(analysis.marks, analysis.dialOptions) + "}\n";
+    out += "], \"marks\": " + JsonMarks(analysis.marks, analysis.dialOptions);
+    out += ", \"coil\": " + JsonCoil(analysis.coil) + "}\n";
     return out;
 }
 

@@ -1,6 +1,8 @@
 #include "calc/report/PartsReport.h"
 
+#include "calc/Failure.h"
 #include "calc/Messages.h"
+#include "calc/report/CoilWording.h"
 #include "calc/report/Wording.h"
 
 #include <algorithm>
@@ -285,6 +287,17 @@ void Marks(std::string &out, const PartsAnalysis &analysis, const Writer &number
                              {number(mark.kHz, Quantity::Mark), number(Percent * mark.rotation, Quantity::Rotation)}));
 }
 
+void Coil(std::string &out, const CoilOutcome &coil, char separator)
+{
+    Line(out, CoilSectionTitle);
+    if (!coil.design) {
+        Wrapped(out, WithFinalPeriod(coil.refusal));
+        return;
+    }
+    for (const std::string &line : CoilLines(coil.asked.inputs, *coil.design, separator))
+        Wrapped(out, line);
+}
+
 } // namespace
 
 std::string NumberText(double value, Quantity quantity, char separator)
@@ -345,6 +358,10 @@ std::string PartsReportText(const PartsAnalysis &analysis, char separator)
     Dial(out, analysis, number);
     Line(out, "");
     Marks(out, analysis, number);
+    if (analysis.coil) {
+        Line(out, "");
+        Coil(out, *analysis.coil, separator);
+    }
     return out;
 }
 

@@ -558,7 +558,7 @@ TEST(PartsReportJson, NumbersInTheirShortestRoundTripForm)
         marks = After(marks, "angle");
         EXPECT_TRUE(ShortestFor(marks, 180 * mark.rotation));
     }
-    EXPECT_EQ(json.substr(json.size() - 4), "}]}\n");
+    EXPECT_EQ(json.substr(json.size() - 18), "}], \"coil\": null}\n") << "no coil asked for";
 }
 
 // The angle along the round dial as its options make it; none on a slide-rule.
