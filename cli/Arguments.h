@@ -3,6 +3,7 @@
 #include "calc/dial/DialGeometry.h"
 #include "calc/parts/PartsAnalysis.h"
 #include "calc/tank/PlateLaw.h"
+#include "cli/CoilOptions.h"
 
 #include <optional>
 #include <span>
@@ -19,6 +20,7 @@ struct ValueTexts {
     std::string FreqMin, FreqMax, CMin, CMax, L1, C4;
     std::optional<std::string> tolerance;
     std::optional<std::string> dialSize, dialAngle;
+    CoilTexts coil;
 };
 
 struct Arguments {
