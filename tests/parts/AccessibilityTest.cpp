@@ -111,7 +111,8 @@ TEST_F(PartsAccessibility, ValueLabelsNameTheirQuantityAndTellTheirText)
 
 TEST_F(PartsAccessibility, TabGoesRoundTheControlsInOrder)
 {
-    const char *const order[] = {"PartsComboSeries", "PartsSpinTolerance", "PartsComboPlates",
+    // The coil's part unchecked: its box alone takes the focus.
+    const char *const order[] = {"PartsComboSeries", "PartsSpinTolerance", "PartsComboPlates", "PartsCoil",
                                  "PartsButtonPrint", "PartsButtonCopy",    "PartsButtonClose"};
     Control(order[0])->setFocus();
     for (std::size_t i = 1; i <= std::size(order); ++i) {

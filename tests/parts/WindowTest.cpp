@@ -74,20 +74,30 @@ TEST_F(PartsWindow, LeastSizeFitsTheSmallestScreenAndTheDialTakesTheRoomGiven)
     EXPECT_LE(parts->minimumWidth(), room.width());
     EXPECT_LE(parts->minimumHeight(), room.height());
 
-    // At its least every row is shown without scrolling.
+    // At its least every row is shown without scrolling but the coil's part below them, which
+    // the window scrolls to; sideways no more than the vertical bar takes.
     parts->resize(parts->minimumSize());
     QApplication::processEvents();
     auto *scroll = qobject_cast<QScrollArea *>(Control("PartsScroll"));
     ASSERT_NE(scroll, nullptr);
-    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
-
+    QScrollBar *vertical = scroll->verticalScrollBar();
+    QScrollBar *horizontal = scroll->horizontalScrollBar();
+    QWidget *coil = Control("PartsCoil");
     QWidget *dial = Control("PartsDial");
+    ASSERT_TRUE(vertical->isVisible());
+    const int coilRoom = coil->geometry().bottom() - dial->geometry().bottom();
+    const bool sideways = horizontal->isVisible();
+    EXPECT_EQ(vertical->maximum(), coilRoom + (sideways ? horizontal->height() : 0));
+    EXPECT_LE(sideways ? horizontal->maximum() : 0, vertical->width());
+
     const QSize before = dial->size();
     parts->resize(parts->size() + QSize(200, 150));
     QApplication::processEvents();
+    EXPECT_FALSE(vertical->isVisible());
+    EXPECT_FALSE(horizontal->isVisible());
     EXPECT_EQ(dial->width(), before.width() + 200);
-    EXPECT_EQ(dial->height(), before.height() + 150) << "the extra height goes to the dial alone";
+    EXPECT_EQ(dial->height(), before.height() + 150 - coilRoom)
+        << "the extra height to the dial, once the coil's part is shown";
 }
 
 TEST_F(PartsWindow, EscapeClosesIt)

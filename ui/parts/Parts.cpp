@@ -7,6 +7,7 @@
 #include "app/Placement.h"
 #include "app/Reporting.h"
 #include "app/Session.h"
+#include "ui/parts/CoilPart.h"
 #include "ui/parts/DialPrint.h"
 #include "ui/parts/DialScale.h"
 #include "ui/parts/ShownNumber.h"
@@ -154,6 +155,7 @@ TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::m
     connect(ui->PartsButtonCopy, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(copy, &QAction::triggered, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(ui->PartsButtonClose, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCloseClick));
+    connect(ui->PartsCoil, &CoilPart::Changed, this, Guarded(this, &TFormParts::PartsCoilChange));
     ShowNoCalculation();
 }
 
@@ -227,8 +229,17 @@ void TFormParts::FitScreen()
     const auto whole = [&](QSize content) {
         return QSize(std::max(content.width(), buttons.width()), content.height() + buttons.height());
     };
-    QSize least = whole(ui->PartsPages->minimumSizeHint());
-    QSize shown = sized ? size() : whole(ui->PartsPages->sizeHint()).expandedTo(least);
+    // The coil's part lies below the designed rows: the window scrolls to it rather than growing.
+    const int spacing = ui->PartsPageAnalysis->layout()->spacing();
+    const auto withoutCoil = [&](QSize content, QSize coil) {
+        return QSize(content.width(), content.height() - coil.height() - spacing);
+    };
+    const QSize coilLeast = ui->PartsCoil->minimumSizeHint();
+    QSize least = whole(withoutCoil(ui->PartsPages->minimumSizeHint(), coilLeast));
+    QSize shown = sized
+                      ? size()
+                      : whole(withoutCoil(ui->PartsPages->sizeHint(), ui->PartsCoil->sizeHint().expandedTo(coilLeast)))
+                            .expandedTo(least);
     if (const QScreen *screenShown = screen()) {
         const QMargins frame = ShowingFrameOf(this);
         const QSize room = screenShown->availableSize().shrunkBy(frame);
@@ -307,6 +318,12 @@ void TFormParts::PartsButtonCopyClick()
 
 void TFormParts::PartsButtonCloseClick() { close(); }
 
+void TFormParts::PartsCoilChange()
+{
+    if (followed)
+        Analyse(*followed);
+}
+
 calc::Series TFormParts::ChosenSeries() const { return calc::AllSeries()[ui->PartsComboSeries->currentIndex()]; }
 
 // The whole analysis first, then the labels: a failure leaves the window as it was.
@@ -327,7 +344,9 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
         analysed.CMin = measured->CMin;
         analysed.CMax = measured->CMax;
     }
-    const calc::Design asked(analysed, ChosenSeries(), ui->PartsSpinTolerance->value(), capacitor);
+    calc::Design asked(analysed, ChosenSeries(), ui->PartsSpinTolerance->value(), capacitor);
+    if (ui->PartsCoil->isChecked())
+        asked.coil = calc::CoilAsked{ui->PartsCoil->Inputs(), ui->PartsCoil->FormerExpansionPpm()};
     analysis = calc::AnalyseParts(asked, ShowMathError);
     design = asked;
     ShowInputs();
@@ -337,6 +356,7 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
     ShowTrim();
     ShowAllowedL1();
     ShowDial();
+    ShowCoil();
     ui->PartsPages->setCurrentWidget(ui->PartsPageAnalysis);
     ui->PartsButtonPrint->setEnabled(true);
     ui->PartsButtonCopy->setEnabled(true);
@@ -455,6 +475,18 @@ void TFormParts::ShowAllowedL1()
 
 // A screen reader learns the span of each scale drawn; an edge of the entered band that a
 // scale does not reach is said in words under the dial.
+// The coil's refusal stays in its part; the rest of the window shows the design as usual.
+void TFormParts::ShowCoil()
+{
+    const std::optional<calc::CoilOutcome> &coil = analysis->coil;
+    if (!coil)
+        ui->PartsCoil->Show(QString());
+    else if (coil->design)
+        ui->PartsCoil->Show(*coil->design);
+    else
+        ui->PartsCoil->Show(QString::fromStdString(calc::WithFinalPeriod(coil->refusal)));
+}
+
 void TFormParts::ShowDial()
 {
     const calc::DialFace &face = analysis->face;

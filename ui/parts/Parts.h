@@ -41,6 +41,7 @@ private:
     void PartsButtonPrintClick();
     void PartsButtonCopyClick();
     void PartsButtonCloseClick();
+    void PartsCoilChange();
 
     calc::Series ChosenSeries() const;
     // The analysis with the plates shown; a measured capacitor's ends stand for the entered
@@ -54,6 +55,7 @@ private:
     void ShowTrim();
     void ShowAllowedL1();
     void ShowDial();
+    void ShowCoil();
     void ShowEmpty(const QString &reason);
     void FitScreen();
 
