@@ -1,6 +1,7 @@
 #include "print/DialContent.h"
 
 #include "calc/dial/DialMarks.h"
+#include "calc/report/CoilWording.h"
 #include "calc/report/Wording.h"
 #include "print/PageText.h"
 
@@ -91,7 +92,9 @@ QStringList PartsList(const calc::PartsAnalysis &analysis, const calc::DialTank 
         list << Filled(words::PartC2, {Filled(words::PartIdealC2, {Picofarads(tank.C2, Digits)})});
     }
 
-    if (trim && trim->L1Range)
+    if (const auto &coil = analysis.coil; coil && coil->design)
+        list << QString::fromStdString(calc::CoilPartsListLine(coil->asked.inputs, *coil->design, ','));
+    else if (trim && trim->L1Range)
         list << Filled(words::PartL1,
                        {Filled(words::PartL1Adjusted, {Microhenries(trim->L1, Digits),
                                                        Range(trim->L1Range->Min, trim->L1Range->Max, Digits)})});
