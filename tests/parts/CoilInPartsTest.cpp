@@ -97,6 +97,11 @@ TEST_F(CoilInParts, WoundForTheTrimPlanAndCopiedWithTheReport)
     EXPECT_EQ(Results(), lines.join(QLatin1Char('\n')));
     EXPECT_TRUE(Results().contains(QStringLiteral("по плану подстройки")));
 
+    // Checked, Tab goes from its box into its fields.
+    coil->setFocus();
+    Press(parts, Qt::Key_Tab);
+    EXPECT_TRUE(coil->isAncestorOf(parts->focusWidget()));
+
     const QString copied = Copied();
     EXPECT_EQ(copied, QString::fromStdString(calc::PartsReportText(expected, ProgramDecimalSeparator())));
     EXPECT_TRUE(copied.contains(QStringLiteral("\n\n") + QString::fromUtf8(calc::CoilSectionTitle) + "\n"));

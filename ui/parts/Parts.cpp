@@ -156,6 +156,7 @@ TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::m
     connect(copy, &QAction::triggered, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(ui->PartsButtonClose, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCloseClick));
     connect(ui->PartsCoil, &CoilPart::Changed, this, Guarded(this, &TFormParts::PartsCoilChange));
+    ButtonsAfterTheCoil();
     ShowNoCalculation();
 }
 
@@ -317,6 +318,18 @@ void TFormParts::PartsButtonCopyClick()
 }
 
 void TFormParts::PartsButtonCloseClick() { close(); }
+
+// The designed tab order moves the coil's box without its fields: the buttons follow them.
+void TFormParts::ButtonsAfterTheCoil()
+{
+    QWidget *lastField = ui->PartsCoil;
+    for (QWidget *next = lastField->nextInFocusChain(); next != ui->PartsCoil; next = next->nextInFocusChain())
+        if (ui->PartsCoil->isAncestorOf(next))
+            lastField = next;
+    setTabOrder(lastField, ui->PartsButtonPrint);
+    setTabOrder(ui->PartsButtonPrint, ui->PartsButtonCopy);
+    setTabOrder(ui->PartsButtonCopy, ui->PartsButtonClose);
+}
 
 void TFormParts::PartsCoilChange()
 {

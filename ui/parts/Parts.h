@@ -42,6 +42,7 @@ private:
     void PartsButtonCopyClick();
     void PartsButtonCloseClick();
     void PartsCoilChange();
+    void ButtonsAfterTheCoil();
 
     calc::Series ChosenSeries() const;
     // The analysis with the plates shown; a measured capacitor's ends stand for the entered
