@@ -243,6 +243,8 @@ const std::vector<Option> &Options()
              "карбонильного железа T-37 … T-200 смеси 2, 6 или 7, например T50-6",
              KeepCoilText<&CoilTexts::kind>, false, ""},
             {"--former", "", 1, "MM", "диаметр каркаса катушки, мм", KeepCoilText<&CoilTexts::former>, false, ""},
+            {"--former-material", "", 1, FormerMaterialPlaceholder(), FormerMaterialHelp(),
+             KeepCoilText<&CoilTexts::formerMaterial>, false, ""},
             {"--wire", "", 1, "MM", "диаметр провода без изоляции, мм; на кольце для проверки укладки",
              KeepCoilText<&CoilTexts::wire>, false, ""},
             {"--insulation", "", 1, "MM",

@@ -606,6 +606,11 @@ class WrongUsage(unittest.TestCase):
             (EXAMPLE + ["--coil", "T50-6", "--pitch", "1"], "--pitch задается только с --coil air"),
             (EXAMPLE + ["--coil", "T50-6", "--former", "20"], "--former задается только с --coil air"),
             (EXAMPLE + ["--coil"], "--coil требует одного значения"),
+            (EXAMPLE + ["--former-material", "керамика"], "--former-material задается только с --coil"),
+            (EXAMPLE + ["--coil", "air", "--former", "20", "--wire", "0.8", "--former-material", "стекло"],
+             "неизвестный каркас «стекло», есть самонесущая, керамика и полистирол"),
+            (EXAMPLE + ["--coil", "T50-6", "--former-material", "керамика"],
+             "--former-material задается только с --coil air"),
         ]
         for arguments, reason in cases:
             with self.subTest(arguments=arguments):
@@ -632,7 +637,7 @@ class HelpAndVersion(unittest.TestCase):
                 self.assertIn(USAGE_FIRST, out.splitlines())
                 for option in ("--band", "--cvar", "--cvar-table", "--l1", "--c4", "--series", "--tolerance",
                                "--plates", "--fit", "--json", "--dial-file", "--dial-shape", "--dial-size",
-                               "--dial-angle", "--dial-direction", "--dial-for", "--coil", "--former", "--wire",
+                               "--dial-angle", "--dial-direction", "--dial-for", "--coil", "--former", "--former-material", "--wire",
                                "--insulation", "--pitch", "-h, --help", "-V, --version"):
                     self.assertTrue(any(line.startswith("  " + option + " ") for line in out.splitlines()), option)
                 self.assertTrue(all(len(line) <= 80 for line in out.splitlines()))
