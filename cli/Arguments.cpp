@@ -30,6 +30,13 @@ std::string KeepTexts(Arguments &arguments, std::span<const std::string_view> va
     return {};
 }
 
+template <auto field>
+std::string KeepCoilText(Arguments &arguments, std::span<const std::string_view> values)
+{
+    arguments.values.coil.*field = std::string(values[0]);
+    return {};
+}
+
 struct Option {
     std::string_view name;
     std::string_view shortName; // empty for most
@@ -294,6 +301,20 @@ const std::vector<Option> &Options()
                  return KeepTexts<&ValueTexts::measuredHz, &ValueTexts::measuredKHz>(a, v);
              },
              false, ""},
+            {"--coil", "", 1, "air|CORE",
+             "рассчитать намотку L1: air — однослойная на каркасе (с --former и --wire), или кольцо из "
+             "карбонильного железа T-37 … T-200 смеси 2, 6 или 7, например T50-6",
+             KeepCoilText<&CoilTexts::kind>, false, ""},
+            {"--former", "", 1, "MM", "диаметр каркаса катушки, мм", KeepCoilText<&CoilTexts::former>, false, ""},
+            {"--former-material", "", 1, FormerMaterialPlaceholder(), FormerMaterialHelp(),
+             KeepCoilText<&CoilTexts::formerMaterial>, false, ""},
+            {"--wire", "", 1, "MM", "диаметр провода без изоляции, мм; на кольце для проверки укладки",
+             KeepCoilText<&CoilTexts::wire>, false, ""},
+            {"--insulation", "", 1, "MM",
+             "толщина изоляции провода, мм; по умолчанию " + Number(calc::EnamelInsulationMm) + " (эмаль), 0 — голый",
+             KeepCoilText<&CoilTexts::insulation>, false, ""},
+            {"--pitch", "", 1, "MM", "шаг намотки на каркасе, мм; по умолчанию виток к витку",
+             KeepCoilText<&CoilTexts::pitch>, false, ""},
             {"--help", "-h", 0, "", "эта справка",
              [](Arguments &a, std::span<const std::string_view>) {
                  a.action = Action::Help;
@@ -474,6 +495,9 @@ Arguments ParseArguments(std::span<const std::string_view> arguments)
         parsed.usageError = "--dial-for measured задается только вместе с --measured";
         return parsed;
     }
+    parsed.usageError = CoilUsageError(parsed.values.coil);
+    if (!parsed.usageError.empty())
+        return parsed;
     for (const Option &option : Options()) {
         if (!option.required || isSeen(option.name))
             continue;

@@ -4,6 +4,7 @@
 #include "calc/drift/TempcoText.h"
 #include "calc/parts/PartsAnalysis.h"
 #include "calc/tank/PlateLaw.h"
+#include "cli/CoilOptions.h"
 
 #include <optional>
 #include <span>
@@ -26,6 +27,7 @@ struct ValueTexts {
     std::string FreqMin, FreqMax, CMin, CMax, L1, C4;
     std::optional<std::string> tolerance;
     std::optional<std::string> dialSize, dialAngle;
+    CoilTexts coil;
     std::vector<MeasuredTexts> measured;                // in the order given
     std::optional<std::string> measuredHz, measuredKHz; // --measured-drift
 };

@@ -31,7 +31,7 @@ constexpr const char *MoreHelp = "Подробнее: tuner-calc --help\n";
 
 constexpr const char *HelpTitle = "tuner-calc — расчет узла настройки ГПД: емкости C1 и C2, допустимая\n"
                                   "индуктивность L1, стандартные конденсаторы с их допуском, подстройка,\n"
-                                  "шкала и ее отметки, шкала для печати.\n"
+                                  "шкала и ее отметки, шкала для печати, намотка катушки L1.\n"
                                   "\n";
 
 constexpr const char *HelpEnd = "\n"
@@ -211,6 +211,7 @@ calc::Design DesignOf(const Arguments &parsed, const Numbers &numbers)
         throw calc::Failure(*negative);
     if (!design.capacitor)
         design.capacitor = Capacitor(parsed, inputs);
+    design.coil = CoilAskedOf(parsed.values.coil, Value);
     return design;
 }
 
@@ -253,6 +254,8 @@ int RunTool(std::span<const std::string_view> arguments, std::ostream &out, std:
             SayWhatIsReversed(messages, parsed, design.inputs);
             return Failed;
         }
+        if (analysis.coil && !analysis.coil->design)
+            throw calc::Failure(analysis.coil->refusal);
 
         if (analysis.alignment && !analysis.alignment->result)
             throw calc::Failure("--measured: " + analysis.alignment->refusal);

@@ -3,6 +3,7 @@
 #include "calc/dial/DialMarks.h"
 #include "calc/report/AlignmentWording.h"
 #include "calc/report/DriftWording.h"
+#include "calc/report/CoilWording.h"
 #include "calc/report/Wording.h"
 #include "print/PageText.h"
 
@@ -108,7 +109,9 @@ QStringList PartsList(const calc::PartsAnalysis &analysis, const calc::DialTank 
     }
     list << Filled(words::PartC2, {Classed(C2, analysis, TankPart::C2)});
 
-    if (trim && trim->L1Range)
+    if (const auto &coil = analysis.coil; coil && coil->design)
+        list << QString::fromStdString(calc::CoilPartsListLine(coil->asked.inputs, *coil->design, ','));
+    else if (trim && trim->L1Range)
         list << Filled(words::PartL1,
                        {Filled(words::PartL1Adjusted, {Microhenries(trim->L1, Digits),
                                                        Range(trim->L1Range->Min, trim->L1Range->Max, Digits)})});

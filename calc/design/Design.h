@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/align/MeasuredTank.h"
+#include "calc/coil/CoilOutcome.h"
 #include "calc/dial/DialGeometry.h"
 #include "calc/drift/DriftDesign.h"
 #include "calc/parts/Series.h"
@@ -38,6 +39,7 @@ struct Design {
     // Frequencies read on the built tank, for its alignment; none where it is not asked.
     std::optional<std::vector<MeasuredPoint>> measured;
     std::optional<DriftDesign> drift; // the tank's temperature drift, where it is asked
+    std::optional<CoilAsked> coil;    // the coil L1 to wind, where one is asked for
 };
 
 } // namespace calc

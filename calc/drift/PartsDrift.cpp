@@ -1,8 +1,15 @@
 #include "calc/drift/PartsDrift.h"
 
+#include "calc/coil/CoilTempco.h"
+
 namespace calc {
 
-std::optional<double> DesignedCoilTempco(const PartsAnalysis &) { return std::nullopt; }
+std::optional<double> DesignedCoilTempco(const PartsAnalysis &analysis)
+{
+    if (!analysis.coil || !analysis.coil->design)
+        return std::nullopt;
+    return CoilTempcoPpm(*analysis.coil->design, analysis.coil->asked.formerPpm);
+}
 
 namespace {
 

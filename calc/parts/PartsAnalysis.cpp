@@ -285,6 +285,8 @@ PartsAnalysis Analysed(PartsAnalysis analysis, const Design &request, const Math
     if (chosen)
         analysis.face.standard = analysis.dialScale;
     analysis.marks = PrintedMarksOf(analysis, request.dial);
+    if (request.coil)
+        analysis.coil = CoilOutcomeOf(*request.coil, CoilTargetOf(analysis.trim, inputs.L1));
     if (request.drift)
         analysis.drift = DriftOutcomeOf(analysis, *request.drift);
     return analysis;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/align/AlignmentOutcome.h"
+#include "calc/coil/CoilOutcome.h"
 #include "calc/design/Design.h"
 #include "calc/dial/DialMarks.h"
 #include "calc/drift/DriftOutcome.h"
@@ -106,6 +107,7 @@ struct PartsAnalysis {
     // Where points were measured: their alignment, or why it was refused.
     std::optional<AlignmentOutcome> alignment;
     std::optional<DriftOutcome> drift; // where the design asks for it: of the dial tank
+    std::optional<CoilOutcome> coil;   // where the design asks for a coil
 };
 
 // The chosen standard pair: the nearest or the covering one, as the analysis' fit says.

@@ -154,6 +154,34 @@ std::string JsonDrift(const std::optional<DriftOutcome> &outcome)
            + ", \"C2\": " + JsonPlace(compensation.C2) + ", \"C4\": " + JsonPlace(compensation.C4) + "}}";
 }
 
+std::string JsonStrings(const std::vector<std::string> &texts)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        out += (i ? ", " : "") + JsonString(texts[i].c_str()); // the coil's own sentences: no quote in them
+    return out + "]";
+}
+
+// The keys a coil's kind lacks are null; a refused coil is no object.
+std::string JsonCoil(const std::optional<CoilOutcome> &coil)
+{
+    if (!coil || !coil->design)
+        return "null";
+    const CoilDesign &design = *coil->design;
+    const std::optional<AirWinding> &air = design.air;
+    const auto ofAir = [&air](double AirWinding::*field) { return air ? Json(*air.*field) : "null"; };
+    const std::string fits = design.toroid && design.toroid->fits ? Json(*design.toroid->fits) : "null";
+    return "{\"kind\": " + JsonString(design.name.c_str()) + ", \"target\": " + Json(design.target.L)
+           + ", \"targetIs\": " + JsonString(design.target.source == CoilTargetSource::Trim ? "trim" : "entered")
+           + ", \"turns\": " + Json(design.turns) + ", \"turnsWhole\": " + std::to_string(design.turnsWhole)
+           + ", \"pitchForWhole\": " + ofAir(&AirWinding::pitchForWhole)
+           + ", \"lengthMm\": " + ofAir(&AirWinding::length) + ", \"L1Whole\": " + Json(design.L1Whole)
+           + ", \"DOverLen\": " + ofAir(&AirWinding::DOverLen) + ", \"wireLengthMm\": " + Json(design.wireLengthMm)
+           + ", \"nagaoka\": " + ofAir(&AirWinding::nagaoka) + ", \"roundWirePct\": " + ofAir(&AirWinding::roundWirePct)
+           + ", \"wheeler\": " + ofAir(&AirWinding::wheeler) + ", \"fits\": " + fits
+           + ", \"warnings\": " + JsonStrings(design.warnings) + "}";
+}
+
 } // namespace
 
 const char *FitKey(Fit fit) { return fit == Fit::Cover ? "cover" : "nearest"; }
@@ -218,7 +246,8 @@ std::string PartsReportJson(const PartsAnalysis &analysis)
                + ", \"ideal\": " + Json(row.ideal) + ", \"standard\": " + Json(row.standard) + "}";
     }
     out += "], \"marks\": " + JsonMarks(analysis.marks, analysis.dialOptions);
-    out += ", \"drift\": " + JsonDrift(analysis.drift) + "}\n";
+    out += ", \"drift\": " + JsonDrift(analysis.drift);
+    out += ", \"coil\": " + JsonCoil(analysis.coil) + "}\n";
     return out;
 }
 

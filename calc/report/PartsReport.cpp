@@ -1,8 +1,10 @@
 #include "calc/report/PartsReport.h"
 
+#include "calc/Failure.h"
 #include "calc/Messages.h"
 #include "calc/report/AlignmentWording.h"
 #include "calc/report/DriftWording.h"
+#include "calc/report/CoilWording.h"
 #include "calc/report/Wording.h"
 
 #include <algorithm>
@@ -313,6 +315,17 @@ void AlignmentSection(std::string &out, const PartsAnalysis &analysis, const Wri
     }
 }
 
+void Coil(std::string &out, const CoilOutcome &coil, char separator)
+{
+    Line(out, CoilSectionTitle);
+    if (!coil.design) {
+        Wrapped(out, WithFinalPeriod(coil.refusal));
+        return;
+    }
+    for (const std::string &line : CoilLines(coil.asked.inputs, *coil.design, separator))
+        Wrapped(out, line);
+}
+
 } // namespace
 
 std::string NumberText(double value, Quantity quantity, char separator)
@@ -378,6 +391,10 @@ std::string PartsReportText(const PartsAnalysis &analysis, char separator)
         Line(out, "");
         for (const std::string &line : DriftReportLines(*analysis.drift, separator, ReportWidth))
             Line(out, line);
+    }
+    if (analysis.coil) {
+        Line(out, "");
+        Coil(out, *analysis.coil, separator);
     }
     return out;
 }

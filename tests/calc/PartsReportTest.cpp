@@ -1,5 +1,9 @@
 // The report as a person reads it at 80 columns, and the JSON as a program reads it.
+#include "calc/Failure.h"
 #include "calc/Messages.h"
+#include "calc/coil/CoilMessages.h"
+#include "calc/report/CoilWording.h"
+#include "calc/report/Wording.h"
 #include "calc/parts/PartsAnalysis.h"
 #include "calc/report/PartsJson.h"
 #include "calc/report/PartsReport.h"
@@ -558,7 +562,7 @@ TEST(PartsReportJson, NumbersInTheirShortestRoundTripForm)
         marks = After(marks, "angle");
         EXPECT_TRUE(ShortestFor(marks, 180 * mark.rotation));
     }
-    const std::string end = "}], \"drift\": null}\n"; // the drift not asked
+    const std::string end = "}], \"drift\": null, \"coil\": null}\n"; // neither the drift nor a coil asked
     EXPECT_EQ(json.substr(json.size() - end.size()), end);
 }
 
@@ -607,3 +611,83 @@ TEST(PartsReportJson, AbsentResultsAreNull)
 }
 
 } // namespace
+
+namespace {
+
+calc::CoilAsked AirCoil(double former, double wire, double pitch)
+{
+    calc::CoilAsked asked;
+    asked.inputs.former = former;
+    asked.inputs.wire = wire;
+    asked.inputs.pitch = pitch;
+    return asked;
+}
+
+// The report's text after its coil section's title: the lines that follow it.
+std::string CoilSection(const std::string &report)
+{
+    const std::string title = std::string("\n\n") + calc::CoilSectionTitle + "\n";
+    const std::size_t at = report.find(title);
+    return at == std::string::npos ? std::string() : report.substr(at + title.size());
+}
+
+} // namespace
+
+// Wound for the tank as it will be built: the trim plan's L1 where there is one (the worked
+// example's 198.46 µH), else the entered one (C1 below zero leaves no pair and no plan; 5 µH
+// on a 20 mm former, 0.8 mm wire at 1 mm makes 18.379 turns, 18 at 0.956 mm).
+TEST(PartsReportCoil, WoundForTheTrimPlanOrTheEnteredL1)
+{
+    struct Case {
+        const char *name;
+        calc::TuningInputs inputs;
+        calc::CoilTargetSource source;
+        double target;
+    };
+    const Case cases[] = {
+        {"trim plan", Example, calc::CoilTargetSource::Trim, 198.462},
+        {"entered", {3500, 3800, 12, 240, 5, 100000}, calc::CoilTargetSource::Entered, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        calc::Design design(c.inputs);
+        design.coil = AirCoil(20, 0.8, 1);
+        const calc::PartsAnalysis analysis = calc::AnalyseParts(design);
+        ASSERT_TRUE(analysis.coil && analysis.coil->design);
+        const calc::CoilDesign &coil = *analysis.coil->design;
+        EXPECT_EQ(coil.target.source, c.source);
+        EXPECT_NEAR(coil.target.L, c.target, 5e-4);
+        EXPECT_EQ(coil.target.range.has_value(), c.source == calc::CoilTargetSource::Trim);
+        if (c.source == calc::CoilTargetSource::Entered) {
+            EXPECT_NEAR(coil.turns, 18.379, 5e-4);
+            EXPECT_EQ(coil.turnsWhole, 18);
+            EXPECT_NEAR(coil.air->pitchForWhole, 0.956, 5e-4);
+        }
+
+        // The section last, its lines wrapped as the report wraps them.
+        const std::string report = calc::PartsReportText(analysis, ',');
+        std::string lines;
+        for (const std::string &line : calc::CoilLines(design.coil->inputs, coil, ','))
+            lines += calc::words::Wrapped(line, 80) + "\n";
+        EXPECT_EQ(CoilSection(report), lines);
+        calc::Design plain = design;
+        plain.coil.reset();
+        const std::string without = calc::PartsReportText(calc::AnalyseParts(plain), ',');
+        EXPECT_EQ(report.substr(0, without.size()), without) << "the rest unchanged";
+    }
+}
+
+// A coil that cannot be wound stops nothing else: the report says why in its section.
+TEST(PartsReportCoil, ARefusalIsTheSectionsOwn)
+{
+    calc::Design design(Example);
+    design.coil = AirCoil(20, 0.8, 0.5);
+    const calc::PartsAnalysis analysis = calc::AnalyseParts(design);
+    ASSERT_TRUE(analysis.coil);
+    EXPECT_FALSE(analysis.coil->design);
+    EXPECT_EQ(analysis.coil->refusal, calc::CoilPitchBelowWireMessage);
+    EXPECT_TRUE(analysis.standard && analysis.trim);
+    EXPECT_EQ(CoilSection(calc::PartsReportText(analysis, ',')),
+              calc::words::Wrapped(calc::WithFinalPeriod(calc::CoilPitchBelowWireMessage), 80) + "\n");
+    EXPECT_NE(calc::PartsReportJson(analysis).find("\"coil\": null}"), std::string::npos);
+}

@@ -145,7 +145,7 @@ class Conventions(unittest.TestCase, Close):
 
 class JsonReport(unittest.TestCase, Close):
     KEYS = ["inputs", "bandWidthKHz", "C1", "C2", "C1Shown", "C2Shown", "C4TooLarge", "C2Negative", "allowedL1", "standard",
-            "cover", "fit", "plates", "trim", "dialFor", "alignment", "dial", "marks", "drift"]
+            "cover", "fit", "plates", "trim", "dialFor", "alignment", "dial", "marks", "drift", "coil"]
 
     def test_worked_example(self):
         got = report(*EXAMPLE)
@@ -225,6 +225,72 @@ class JsonReport(unittest.TestCase, Close):
         self.assertEqual({row["ideal"] for row in got["dial"]}, {None})
         self.assertIsNone(got["cover"])
         self.assertIs(report(*example(c4=["520"]))["C2Negative"], False)
+
+
+class Coil(unittest.TestCase, Close):
+    AIR = ["--coil", "air", "--former", "20", "--wire", "0.8", "--pitch", "1.0"]
+    KEYS = ["kind", "target", "targetIs", "turns", "turnsWhole", "pitchForWhole", "lengthMm", "L1Whole", "DOverLen",
+            "wireLengthMm", "nagaoka", "roundWirePct", "wheeler", "fits", "warnings"]
+    # C1 below zero: no standard pair, so no trim plan; the coil is wound for the entered 5 µH.
+    NO_TRIM = ["--band", "3500", "3800", "--cvar", "12", "240", "--l1", "5", "--c4", "100000"]
+
+    def test_none_unless_asked(self):
+        self.assertIsNone(report(*EXAMPLE)["coil"])
+        self.assertNotIn("Катушка L1", run(*EXAMPLE)[1].splitlines())
+
+    def test_wound_for_the_entered_l1_without_a_trim_plan(self):
+        got = report(*self.NO_TRIM, *self.AIR)
+        self.assertIsNone(got["trim"])
+        coil = got["coil"]
+        self.assertEqual(list(coil), self.KEYS)
+        # The worked coil: 5 µH, former 20, wire 0.8 + 2 × 0.03, pitch 1.0.
+        self.assertEqual((coil["kind"], coil["target"], coil["targetIs"], coil["turnsWhole"]), ("air", 5, "entered", 18))
+        self.assertEqual(round(coil["turns"], 3), 18.379)
+        self.assertEqual(round(coil["pitchForWhole"], 3), 0.956)
+        self.assertEqual(round(coil["lengthMm"], 1), 17.2)
+        self.assertEqual(round(coil["L1Whole"], 3), 4.861)
+        self.assertClose(coil["lengthMm"], coil["turnsWhole"] * coil["pitchForWhole"])
+        self.assertClose(coil["DOverLen"], 20.86 / coil["lengthMm"])
+        self.assertIsNone(coil["fits"])
+        self.assertEqual(coil["warnings"], [])
+
+    def test_wound_for_the_trim_plan_l1(self):
+        got = report(*EXAMPLE, *self.AIR)
+        self.assertEqual((got["coil"]["target"], got["coil"]["targetIs"]), (got["trim"]["L1"], "trim"))
+        status, out, err = run(*EXAMPLE, *self.AIR)
+        self.assertEqual((status, err), (0, ""))
+        section = out.splitlines()[out.splitlines().index("Катушка L1"):]
+        self.assertIn("Число витков: 484.44 при шаге 1 мм", section)
+        self.assertTrue(all(len(line) <= 80 for line in section))
+        self.assertEqual(round(got["coil"]["turns"], 2), 484.44)
+
+    def test_a_toroid(self):
+        for core, AL in (("T50-6", 40), ("T-106-2", 135), ("t200-7", 105)):
+            with self.subTest(core=core):
+                got = report(*EXAMPLE, "--coil", core, "--wire", "0.5")
+                coil = got["coil"]
+                self.assertEqual(list(coil), self.KEYS)
+                self.assertEqual(coil["kind"], "T-" + core.upper().lstrip("T-"))
+                self.assertClose(coil["turns"], 100 * math.sqrt(got["trim"]["L1"] / AL), 1e-12)
+                self.assertEqual(coil["turnsWhole"], round(coil["turns"]))
+                self.assertClose(coil["L1Whole"], AL * coil["turnsWhole"] ** 2 / 1e4)
+                self.assertIsInstance(coil["fits"], bool)
+                for key in ("pitchForWhole", "lengthMm", "DOverLen", "nagaoka", "roundWirePct", "wheeler"):
+                    self.assertIsNone(coil[key], key)
+        self.assertIsNone(report(*EXAMPLE, "--coil", "T50-6")["coil"]["fits"])
+
+    def test_refusals_exit_1_with_the_reason(self):
+        cases = [
+            (self.AIR[:-1] + ["0.5"],
+             "tuner-calc: Шаг намотки меньше внешнего диаметра провода: витки налезли бы друг на друга."),
+            (["--coil", "air", "--former", "0", "--wire", "0.8"],
+             "tuner-calc: Диаметр каркаса должен быть положительным числом."),
+            (["--coil", "air", "--former", "20", "--wire", "abc"], "tuner-calc: 'abc' is not a valid floating point value."),
+        ]
+        for options, message in cases:
+            with self.subTest(options=options):
+                for json_too in ([], ["--json"]):
+                    self.assertEqual(run(*EXAMPLE, *options, *json_too), (1, "", message + "\n"))
 
 
 class MeasuredCapacitor(unittest.TestCase, Close):
@@ -681,6 +747,20 @@ class WrongUsage(unittest.TestCase):
              "--dial-angle задается только для круглой шкалы"),
             (EXAMPLE + ["--tolerance", "100"], "допуск --tolerance должен быть от 0 до 100 %, не включая 100"),
             (EXAMPLE + ["--tolerance", "-1"], "допуск --tolerance должен быть от 0 до 100 %, не включая 100"),
+            (EXAMPLE + ["--wire", "0.8"], "--wire задается только с --coil"),
+            (EXAMPLE + ["--pitch", "1"], "--pitch задается только с --coil"),
+            (EXAMPLE + ["--coil", "air", "--wire", "0.8"], "для --coil air не задан параметр --former"),
+            (EXAMPLE + ["--coil", "air", "--former", "20"], "для --coil air не задан параметр --wire"),
+            (EXAMPLE + ["--coil", "T99-9"], "неизвестная катушка «T99-9», есть air и кольца вида T50-6"),
+            (EXAMPLE + ["--coil", "T94-7"], "неизвестная катушка «T94-7», есть air и кольца вида T50-6"),
+            (EXAMPLE + ["--coil", "T50-6", "--pitch", "1"], "--pitch задается только с --coil air"),
+            (EXAMPLE + ["--coil", "T50-6", "--former", "20"], "--former задается только с --coil air"),
+            (EXAMPLE + ["--coil"], "--coil требует одного значения"),
+            (EXAMPLE + ["--former-material", "керамика"], "--former-material задается только с --coil"),
+            (EXAMPLE + ["--coil", "air", "--former", "20", "--wire", "0.8", "--former-material", "стекло"],
+             "неизвестный каркас «стекло», есть самонесущая, керамика и полистирол"),
+            (EXAMPLE + ["--coil", "T50-6", "--former-material", "керамика"],
+             "--former-material задается только с --coil air"),
         ]
         for arguments, reason in cases:
             with self.subTest(arguments=arguments):
@@ -815,7 +895,8 @@ class HelpAndVersion(unittest.TestCase):
                 for option in ("--band", "--cvar", "--cvar-table", "--l1", "--c4", "--series", "--tolerance",
                                "--plates", "--fit", "--json", "--dial-file", "--dial-shape", "--dial-size",
                                "--dial-angle", "--dial-direction", "--dial-for", "--drift", "--tempco", "--compensate",
-                               "--measured-drift", "-h, --help", "-V, --version"):
+                               "--measured-drift", "--coil", "--former", "--former-material",
+                               "--wire", "--insulation", "--pitch", "-h, --help", "-V, --version"):
                     self.assertTrue(any(line.startswith("  " + option + " ") for line in out.splitlines()), option)
                 self.assertTrue(all(len(line) <= 80 for line in out.splitlines()))
 

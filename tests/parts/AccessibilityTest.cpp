@@ -111,8 +111,10 @@ TEST_F(PartsAccessibility, ValueLabelsNameTheirQuantityAndTellTheirText)
 
 TEST_F(PartsAccessibility, TabGoesRoundTheControlsInOrder)
 {
-    const char *const order[] = {"PartsComboSeries", "PartsSpinTolerance", "PartsComboPlates", "DriftGroup",
-                                 "PartsAlignment",   "PartsButtonPrint",   "PartsButtonCopy",  "PartsButtonClose"};
+    // The coil's part unchecked: its box alone takes the focus.
+    const char *const order[] = {"PartsComboSeries", "PartsSpinTolerance", "PartsComboPlates",
+                                 "PartsCoil",        "DriftGroup",         "PartsAlignment",
+                                 "PartsButtonPrint", "PartsButtonCopy",    "PartsButtonClose"};
     Control(order[0])->setFocus();
     for (std::size_t i = 1; i <= std::size(order); ++i) {
         Press(Parts(), Qt::Key_Tab);

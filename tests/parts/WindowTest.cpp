@@ -75,7 +75,7 @@ TEST_F(PartsWindow, LeastSizeFitsTheSmallestScreenAndTheDialTakesTheRoomGiven)
     EXPECT_LE(parts->minimumHeight(), room.height());
 
     // At its least (and the vertical bar's width) every designed row is in view; the parts below
-    // them (the drift, the alignment) are scrolled to.
+    // them (the coil, the drift, the alignment) are scrolled to.
     auto *scroll = qobject_cast<QScrollArea *>(Control("PartsScroll"));
     ASSERT_NE(scroll, nullptr);
     QScrollBar *vertical = scroll->verticalScrollBar();

@@ -8,6 +8,7 @@
 #include "print/DialPage.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -324,6 +325,38 @@ TEST(PdfFile, ThePartsAndTheLinesUnderTheDial)
         EXPECT_EQ(content.lowBeyond, page.contains(QStringLiteral("шкала начинается"))) << "an arrow off 0 %";
         EXPECT_EQ(content.highBeyond, page.contains(QStringLiteral("шкала кончается"))) << "an arrow off 100 %";
     }
+}
+
+// The coil, where one is asked for, in place of L1's value: its winding, or the value as before
+// where the coil is refused. 100·√(198.46/40) = 222.7 turns on a T-50-6 for the trim plan's L1.
+TEST(PdfFile, TheCoilsWindingInThePartsList)
+{
+    calc::Design design({500, 600, 10, 365, 200, 100}, calc::Series::E12, 10);
+    const QStringList without = print::DialContentOf(calc::AnalyseParts(design)).parts;
+    const qsizetype l1 = without.indexOf(QRegularExpression(QStringLiteral("L1: .*")));
+    ASSERT_GE(l1, 0) << without.join(u'\n').toStdString();
+
+    calc::CoilAsked toroid;
+    toroid.inputs.kind = calc::CoilKind::Toroid;
+    toroid.inputs.core = calc::FindToroidCore("T50-6");
+    toroid.inputs.wire = 0.5;
+    design.coil = toroid;
+    const calc::PartsAnalysis analysis = calc::AnalyseParts(design);
+    QStringList expected = without;
+    expected[l1] = QStringLiteral("L1: 223 витка провода 0,5 мм на кольце T-50-6");
+    EXPECT_EQ(print::DialContentOf(analysis).parts, expected);
+    QTemporaryDir directory;
+    QStringList words;
+    for (const PageWord &word : WordsOf(Written(directory, analysis, {}, QStringLiteral("dial.pdf"))))
+        words << word.text;
+    EXPECT_TRUE(words.join(u' ').contains(expected[l1])) << words.join(u' ').toStdString();
+
+    calc::CoilAsked overlapping;
+    overlapping.inputs.former = 20;
+    overlapping.inputs.wire = 0.8;
+    overlapping.inputs.pitch = 0.5;
+    design.coil = overlapping;
+    EXPECT_EQ(print::DialContentOf(calc::AnalyseParts(design)).parts, without) << "refused: L1 as before";
 }
 
 // One A4 page, every font embedded, Cyrillic kept as text.

@@ -33,6 +33,9 @@ CoilPart::CoilPart(QWidget *parent) : QGroupBox(parent), ui(std::make_unique<Ui:
     CoreChange();
     Enable();
 
+    open = layout()->contentsMargins();
+    Collapse(false);
+    connect(this, &QGroupBox::toggled, this, &CoilPart::Collapse);
     connect(this, &QGroupBox::toggled, this, &CoilPart::Changed);
     connect(ui->CoilComboKind, &QComboBox::currentIndexChanged, this, &CoilPart::KindChange);
     connect(ui->CoilComboCore, &QComboBox::currentIndexChanged, this, &CoilPart::CoreChange);
@@ -100,6 +103,14 @@ void CoilPart::CoreChange()
             ui->CoilComboMix->addItem(QString::number(mixes[i]));
     const int kept = ui->CoilComboMix->findText(chosen);
     ui->CoilComboMix->setCurrentIndex(kept >= 0 ? kept : 0);
+}
+
+// Unchecked, the part is its title alone: the window it sits in keeps its designed size.
+void CoilPart::Collapse(bool checked)
+{
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        child->setVisible(checked);
+    layout()->setContentsMargins(checked ? open : QMargins());
 }
 
 void CoilPart::Enable()

@@ -36,6 +36,8 @@ private:
     void KindChange(int index);
     void CoreChange();
     void Enable();
+    void Collapse(bool checked);
 
     std::unique_ptr<Ui::CoilPart> ui;
+    QMargins open; // the layout's, while checked
 };

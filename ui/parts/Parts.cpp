@@ -8,6 +8,7 @@
 #include "app/Reporting.h"
 #include "app/Session.h"
 #include "ui/parts/AlignmentPart.h"
+#include "ui/parts/CoilPart.h"
 #include "ui/parts/DialPrint.h"
 #include "ui/parts/DialScale.h"
 #include "ui/parts/DriftPart.h"
@@ -142,15 +143,6 @@ TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::m
         ui->PartsComboPlates->addItem(QString::fromUtf8(calc::PlateLawName(law)));
     ui->PartsComboPlates->addItem(Text(MeasuredItem));
 
-    // Tab reaches the drift's part where it lies, between the choices and the buttons.
-    QWidget *lastOfDrift = ui->PartsDrift;
-    for (QWidget *next = lastOfDrift->nextInFocusChain(); ui->PartsDrift->isAncestorOf(next);
-         next = next->nextInFocusChain())
-        lastOfDrift = next;
-    setTabOrder(lastOfDrift, ui->PartsButtonPrint);
-    setTabOrder(ui->PartsButtonPrint, ui->PartsButtonCopy);
-    setTabOrder(ui->PartsButtonCopy, ui->PartsButtonClose);
-
     // Ctrl+C copies the report wherever the focus is, except in the tolerance field, which
     // keeps the key for its own text.
     copy = new QAction(this);
@@ -168,8 +160,10 @@ TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::m
     connect(ui->PartsButtonCopy, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(copy, &QAction::triggered, this, Guarded(this, &TFormParts::PartsButtonCopyClick));
     connect(ui->PartsButtonClose, &QPushButton::clicked, this, Guarded(this, &TFormParts::PartsButtonCloseClick));
+    connect(ui->PartsCoil, &CoilPart::Changed, this, Guarded(this, &TFormParts::PartsFeatureChange));
     connect(ui->PartsAlignment, &AlignmentPart::Changed, this, Guarded(this, &TFormParts::PartsFeatureChange));
     connect(ui->PartsDrift, &DriftPart::Changed, this, Guarded(this, &TFormParts::PartsFeatureChange));
+    TabThroughTheParts();
     ShowNoCalculation();
 }
 
@@ -232,7 +226,7 @@ void TFormParts::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-std::vector<QWidget *> TFormParts::FeatureParts() const { return {ui->PartsDrift, ui->PartsAlignment}; }
+std::vector<QWidget *> TFormParts::FeatureParts() const { return {ui->PartsCoil, ui->PartsDrift, ui->PartsAlignment}; }
 
 // All of the window at its least where the screen has room for it; on a smaller screen the
 // window is no larger than the screen, its buttons below the part that scrolls. The first
@@ -245,7 +239,7 @@ void TFormParts::FitScreen()
     const auto whole = [&](QSize content) {
         return QSize(std::max(content.width(), buttons.width()), content.height() + buttons.height());
     };
-    // The parts below the designed rows (the drift, the alignment) are reached by scrolling: the
+    // The parts below the designed rows (the coil, the drift, the alignment) are reached by scrolling: the
     // window's sizes leave them out, and the first showing gives the scroll bar room beside the
     // rows (the least size stays the designed one).
     const int spacing = ui->PartsAnalysisLayout->spacing();
@@ -337,6 +331,23 @@ void TFormParts::PartsButtonCopyClick()
 
 void TFormParts::PartsButtonCloseClick() { close(); }
 
+// The designed tab order moves a part's box without its fields: each part's fields follow the
+// one before, and the buttons the last.
+void TFormParts::TabThroughTheParts()
+{
+    QWidget *last = ui->PartsComboPlates;
+    for (QWidget *part : FeatureParts()) {
+        setTabOrder(last, part);
+        last = part;
+        for (QWidget *next = part->nextInFocusChain(); next != part; next = next->nextInFocusChain())
+            if (part->isAncestorOf(next))
+                last = next;
+    }
+    setTabOrder(last, ui->PartsButtonPrint);
+    setTabOrder(ui->PartsButtonPrint, ui->PartsButtonCopy);
+    setTabOrder(ui->PartsButtonCopy, ui->PartsButtonClose);
+}
+
 void TFormParts::PartsFeatureChange()
 {
     if (followed)
@@ -364,6 +375,8 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
         analysed.CMax = measured->CMax;
     }
     calc::Design asked(analysed, ChosenSeries(), ui->PartsSpinTolerance->value(), capacitor);
+    if (ui->PartsCoil->isChecked())
+        asked.coil = calc::CoilAsked{ui->PartsCoil->Inputs(), ui->PartsCoil->FormerExpansionPpm()};
     asked.measured = ui->PartsAlignment->Inputs();
     const std::optional<DriftInputs> drift = ui->PartsDrift->Inputs();
     if (drift)
@@ -377,6 +390,7 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
     ShowTrim();
     ShowAllowedL1();
     ShowDial();
+    ShowCoil();
     ShowAlignment();
     ShowDrift();
     ui->PartsPages->setCurrentWidget(ui->PartsPageAnalysis);
@@ -497,6 +511,18 @@ void TFormParts::ShowAllowedL1()
 
 // A screen reader learns the span of each scale drawn; an edge of the entered band that a
 // scale does not reach is said in words under the dial.
+// The coil's refusal stays in its part; the rest of the window shows the design as usual.
+void TFormParts::ShowCoil()
+{
+    const std::optional<calc::CoilOutcome> &coil = analysis->coil;
+    if (!coil)
+        ui->PartsCoil->Show(QString());
+    else if (coil->design)
+        ui->PartsCoil->Show(*coil->design);
+    else
+        ui->PartsCoil->Show(QString::fromStdString(calc::WithFinalPeriod(coil->refusal)));
+}
+
 void TFormParts::ShowDial()
 {
     const calc::DialFace &face = analysis->face;

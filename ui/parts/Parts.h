@@ -43,6 +43,9 @@ private:
     void PartsButtonCopyClick();
     void PartsButtonCloseClick();
     void PartsFeatureChange();
+    // Tab from the choices through each part's fields, then to the buttons: the designed order
+    // moves a part's box without its fields.
+    void TabThroughTheParts();
 
     calc::Series ChosenSeries() const;
     // The analysis with the plates shown; a measured capacitor's ends stand for the entered
@@ -56,6 +59,7 @@ private:
     void ShowTrim();
     void ShowAllowedL1();
     void ShowDial();
+    void ShowCoil();
     void ShowAlignment();
     void ShowDrift();
     void ShowEmpty(const QString &reason);
