@@ -6,6 +6,7 @@
 #include "cli/Echo.h"
 
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -37,12 +38,27 @@ std::string KeepCoilText(Arguments &arguments, std::span<const std::string_view>
     return {};
 }
 
+// A text of the usage or the help, made only when they are written: most runs write neither.
+class Text {
+public:
+    constexpr Text(const char *literal) : literal(literal) {}
+    template <class Make>
+    requires std::convertible_to<Make, std::string (*)()>
+    constexpr Text(Make make) : make(make) {}
+
+    std::string operator()() const { return make ? make() : std::string(literal); }
+
+private:
+    const char *literal = "";
+    std::string (*make)() = nullptr;
+};
+
 struct Option {
     std::string_view name;
     std::string_view shortName; // empty for most
     std::size_t values = 0;
-    std::string placeholder; // what the values are, as the usage shows them
-    std::string help;
+    Text placeholder; // what the values are, as the usage shows them
+    Text help;
     Store store = nullptr;
     bool required = false;
     std::string_view insteadOf; // the required option this one may replace
@@ -186,8 +202,6 @@ std::string ClassNames()
 const std::vector<Option> &Options()
 {
     static const std::vector<Option> options = [] {
-        const std::vector<Choice<calc::Series>> series = SeriesChoices();
-        const std::vector<Choice<calc::PlateLaw>> plates = PlateChoices();
         return std::vector<Option>{
             {"--band", "", 2, "FMIN FMAX", "диапазон перестройки контура, кГц",
              KeepTexts<&ValueTexts::FreqMin, &ValueTexts::FreqMax>, true, ""},
@@ -203,21 +217,23 @@ const std::vector<Option> &Options()
              false, "--cvar"},
             {"--l1", "", 1, "L1", "индуктивность катушки L1, мкГн", KeepTexts<&ValueTexts::L1>, true, ""},
             {"--c4", "", 1, "C4", "емкость контурного конденсатора С4, пФ", KeepTexts<&ValueTexts::C4>, true, ""},
-            {"--series", "", 1, Placeholder<calc::Series>(series),
-             std::string("ряд стандартных значений, по умолчанию ") + calc::SeriesName(calc::DefaultSeries),
+            {"--series", "", 1, [] { return Placeholder<calc::Series>(SeriesChoices()); },
+             [] {
+                 return std::string("ряд стандартных значений, по умолчанию ") + calc::SeriesName(calc::DefaultSeries);
+             },
              [](Arguments &a, std::span<const std::string_view> v) {
                  return Choose<calc::Series>(a.series, SeriesChoices(), v[0], "неизвестный ряд");
              },
              false, ""},
-            {"--tolerance", "", 1, "PERCENT", ToleranceHelp(), KeepTexts<&ValueTexts::tolerance>, false, ""},
-            {"--plates", "", 1, Placeholder<calc::PlateLaw>(plates),
-             ChoiceHelp<calc::PlateLaw>("закон пластин переменного конденсатора", plates),
+            {"--tolerance", "", 1, "PERCENT", ToleranceHelp, KeepTexts<&ValueTexts::tolerance>, false, ""},
+            {"--plates", "", 1, [] { return Placeholder<calc::PlateLaw>(PlateChoices()); },
+             [] { return ChoiceHelp<calc::PlateLaw>("закон пластин переменного конденсатора", PlateChoices()); },
              [](Arguments &a, std::span<const std::string_view> v) {
                  return Choose<calc::PlateLaw>(a.plates, PlateChoices(), v[0], "неизвестный закон пластин");
              },
              false, ""},
-            {"--fit", "", 1, Placeholder<calc::Fit>(FitChoices),
-             ChoiceHelp<calc::Fit>("пара стандартных конденсаторов для шкалы и подстройки", FitChoices),
+            {"--fit", "", 1, [] { return Placeholder<calc::Fit>(FitChoices); },
+             [] { return ChoiceHelp<calc::Fit>("пара стандартных конденсаторов для шкалы и подстройки", FitChoices); },
              [](Arguments &a, std::span<const std::string_view> v) {
                  return Choose<calc::Fit>(a.fit, FitChoices, v[0], "неизвестный подбор пары");
              },
@@ -236,30 +252,34 @@ const std::vector<Option> &Options()
                  return std::string();
              },
              false, ""},
-            {"--dial-shape", "", 1, Placeholder<calc::DialShape>(ShapeChoices),
-             ChoiceHelp<calc::DialShape>("шкала", ShapeChoices),
+            {"--dial-shape", "", 1, [] { return Placeholder<calc::DialShape>(ShapeChoices); },
+             [] { return ChoiceHelp<calc::DialShape>("шкала", ShapeChoices); },
              [](Arguments &a, std::span<const std::string_view> v) {
                  return Choose<calc::DialShape>(a.dialShape, ShapeChoices, v[0], "неизвестная форма шкалы");
              },
              false, ""},
             {"--dial-size", "", 1, "MM",
-             "диаметр круглой или длина линейной шкалы, мм, от " + Number(calc::SmallestDialSize) + " до "
-                 + Number(calc::LargestDialSize) + "; по умолчанию " + Number(calc::DefaultRoundSize) + " и "
-                 + Number(calc::DefaultLinearSize),
+             [] {
+                 return "диаметр круглой или длина линейной шкалы, мм, от " + Number(calc::SmallestDialSize) + " до "
+                        + Number(calc::LargestDialSize) + "; по умолчанию " + Number(calc::DefaultRoundSize) + " и "
+                        + Number(calc::DefaultLinearSize);
+             },
              KeepTexts<&ValueTexts::dialSize>, false, ""},
             {"--dial-angle", "", 1, "DEG",
-             "угол поворота круглой шкалы, градусы, от " + Number(calc::SmallestDialAngle) + " до "
-                 + Number(calc::LargestDialAngle) + "; по умолчанию " + Number(calc::DialOptions().angle),
+             [] {
+                 return "угол поворота круглой шкалы, градусы, от " + Number(calc::SmallestDialAngle) + " до "
+                        + Number(calc::LargestDialAngle) + "; по умолчанию " + Number(calc::DialOptions().angle);
+             },
              KeepTexts<&ValueTexts::dialAngle>, false, ""},
-            {"--dial-direction", "", 1, Placeholder<calc::DialDirection>(DirectionChoices),
-             ChoiceHelp<calc::DialDirection>("частота на круглой шкале растет", DirectionChoices),
+            {"--dial-direction", "", 1, [] { return Placeholder<calc::DialDirection>(DirectionChoices); },
+             [] { return ChoiceHelp<calc::DialDirection>("частота на круглой шкале растет", DirectionChoices); },
              [](Arguments &a, std::span<const std::string_view> v) {
                  return Choose<calc::DialDirection>(a.dialDirection, DirectionChoices, v[0],
                                                     "неизвестное направление шкалы");
              },
              false, ""},
-            {"--dial-for", "", 1, Placeholder<calc::DialFor>(DialForChoices),
-             ChoiceHelp<calc::DialFor>("шкала и ее отметки", DialForChoices),
+            {"--dial-for", "", 1, [] { return Placeholder<calc::DialFor>(DialForChoices); },
+             [] { return ChoiceHelp<calc::DialFor>("шкала и ее отметки", DialForChoices); },
              [](Arguments &a, std::span<const std::string_view> v) {
                  return Choose<calc::DialFor>(a.dialFor, DialForChoices, v[0], "неизвестный контур шкалы");
              },
@@ -278,17 +298,21 @@ const std::vector<Option> &Options()
              [](Arguments &a, std::span<const std::string_view>) { return DriftValue(a, "", [](DriftOptions &) {}); },
              false, ""},
             {"--tempco", "", 1, "PART=CLASS|PPM",
-             "температурный коэффициент детали PART (l1, c1, c2, c3 или c4): класс (" + ClassNames()
-                 + ", C0G как NP0) или число ppm/K от −5000 до 5000; задается для каждой детали, по умолчанию C1, "
-                   "C2 и C4 NP0, C3 +50, L1 по катушке (+30, где ее нет)",
+             [] {
+                 return "температурный коэффициент детали PART (l1, c1, c2, c3 или c4): класс (" + ClassNames()
+                        + ", C0G как NP0) или число ppm/K от −5000 до 5000; задается для каждой детали, по умолчанию "
+                          "C1, C2 и C4 NP0, C3 +50, L1 по катушке (+30, где ее нет)";
+             },
              [](Arguments &a, std::span<const std::string_view> v) {
                  return DriftValue(
                      a, v[0], [v](DriftOptions &drift) { drift.tempcos.push_back(calc::ParseTempcoOption(v[0])); });
              },
              false, "", true},
             {"--compensate", "", 1, "CLASS",
-             std::string("класс компенсирующего конденсатора, по умолчанию ")
-                 + calc::TempClassName(calc::DefaultCompensatingClass),
+             [] {
+                 return std::string("класс компенсирующего конденсатора, по умолчанию ")
+                        + calc::TempClassName(calc::DefaultCompensatingClass);
+             },
              [](Arguments &a, std::span<const std::string_view> v) {
                  return DriftValue(
                      a, v[0], [v](DriftOptions &drift) { drift.compensating = calc::ParseCompensateOption(v[0]); });
@@ -306,12 +330,15 @@ const std::vector<Option> &Options()
              "карбонильного железа T-37 … T-200 смеси 2, 6 или 7, например T50-6",
              KeepCoilText<&CoilTexts::kind>, false, ""},
             {"--former", "", 1, "MM", "диаметр каркаса катушки, мм", KeepCoilText<&CoilTexts::former>, false, ""},
-            {"--former-material", "", 1, FormerMaterialPlaceholder(), FormerMaterialHelp(),
+            {"--former-material", "", 1, FormerMaterialPlaceholder, FormerMaterialHelp,
              KeepCoilText<&CoilTexts::formerMaterial>, false, ""},
             {"--wire", "", 1, "MM", "диаметр провода без изоляции, мм; на кольце для проверки укладки",
              KeepCoilText<&CoilTexts::wire>, false, ""},
             {"--insulation", "", 1, "MM",
-             "толщина изоляции провода, мм; по умолчанию " + Number(calc::EnamelInsulationMm) + " (эмаль), 0 — голый",
+             [] {
+                 return "толщина изоляции провода, мм; по умолчанию " + Number(calc::EnamelInsulationMm)
+                        + " (эмаль), 0 — голый";
+             },
              KeepCoilText<&CoilTexts::insulation>, false, ""},
             {"--pitch", "", 1, "MM", "шаг намотки на каркасе, мм; по умолчанию виток к витку",
              KeepCoilText<&CoilTexts::pitch>, false, ""},
@@ -366,8 +393,8 @@ std::string ValuesWanted(const Option &option)
 std::string Usage(const Option &option)
 {
     std::string usage(option.name);
-    if (!option.placeholder.empty())
-        usage += " " + option.placeholder;
+    if (const std::string placeholder = option.placeholder(); !placeholder.empty())
+        usage += " " + placeholder;
     return usage;
 }
 
@@ -547,7 +574,7 @@ std::string OptionsHelp()
             start.clear();
         }
         start.append(HelpColumn - Columns(start), ' ');
-        help += Wrapped(start, Words(option.help));
+        help += Wrapped(start, Words(option.help()));
     }
     return help;
 }

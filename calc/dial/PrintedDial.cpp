@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
+#include <cstddef>
 #include <numbers>
-#include <string>
+#include <string_view>
 
 namespace calc {
 namespace {
@@ -13,6 +14,8 @@ namespace {
 constexpr double DigitWidth = 0.6;
 constexpr double CommaWidth = 0.35;
 constexpr double LineHeight = 1.2;
+// The longest double with six decimals: 309 digits before the point.
+constexpr std::size_t FixedDoubleChars = 309 + 1 + 6;
 
 PrintedFeatures FeaturesAt(double scale)
 {
@@ -34,13 +37,16 @@ PrintedFeatures PrintedFeaturesOf(const DialOptions &options)
 
 LabelSize PrintedLabelSize(double kHz, double em)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6f", std::fabs(kHz));
-    std::string shown = text;
+    // Not the C library's printf: the window runs under the user's locale, whose decimal mark
+    // may be a comma, and the labels' room must not depend on it.
+    char text[FixedDoubleChars];
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text, std::fabs(kHz), std::chars_format::fixed, 6);
+    std::string_view shown(text, static_cast<std::size_t>(written.ptr - text));
     while (shown.back() == '0')
-        shown.pop_back();
+        shown.remove_suffix(1);
     if (shown.back() == '.')
-        shown.pop_back();
+        shown.remove_suffix(1);
     double width = kHz < 0 ? DigitWidth : 0;
     for (const char c : shown)
         width += c == '.' ? CommaWidth : DigitWidth;
