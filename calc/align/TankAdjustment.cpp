@@ -1,5 +1,6 @@
 #include "calc/align/TankAdjustment.h"
 
+#include "calc/align/FallingRoot.h"
 #include "calc/tank/TuningSolver.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@ using Real = long double;
 
 constexpr Real PicoMicro = 1e12L; // 1 / (K · L · f²) in pF for L in µH and f in kHz
 constexpr Real Percent = 100;
-constexpr int Halvings = 400;
-constexpr int Doublings = 2000;
 
 struct Tank {
     Real C1, C4, cMin, cMax, q;
@@ -25,21 +24,8 @@ struct Tank {
 
 std::optional<Real> AdjustedC2(const Tank &tank)
 {
-    const Real pole = -tank.C1 - tank.cMin;
-    Real step = std::max({tank.C1, tank.cMax, Real{1}});
-    for (int i = 0; i < Doublings && tank.Mismatch(pole + step) > 0; ++i)
-        step *= 2;
-    if (!(tank.Mismatch(pole + step) <= 0))
-        return std::nullopt;
-    Real below = pole;
-    Real above = pole + step;
-    for (int i = 0; i < Halvings; ++i) {
-        const Real middle = below + (above - below) / 2;
-        if (middle == below || middle == above)
-            break;
-        (tank.Mismatch(middle) > 0 ? below : above) = middle;
-    }
-    return below + (above - below) / 2;
+    return FallingRoot(-tank.C1 - tank.cMin, std::max({tank.C1, tank.cMax, Real{1}}),
+                       [&tank](Real C2) { return tank.Mismatch(C2); });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "calc/Failure.h"
 #include "calc/align/AlignMessages.h"
+#include "calc/align/FallingRoot.h"
 #include "calc/tank/TuningSolver.h"
 
 #include <algorithm>
@@ -19,8 +20,6 @@ using Real = long double;
 
 constexpr Real PicoMicro = 1e12L; // 1 / (K · L · f²) in pF for L in µH and f in kHz
 constexpr Real Percent = 100;
-constexpr int Halvings = 400;   // far past long double's precision from any bracket below
-constexpr int Doublings = 2000; // up to long double's range
 constexpr int MostIterations = 500;
 constexpr Real FirstDamping = 1e-3L;
 constexpr Real LeastDamping = 1e-15L;
@@ -65,21 +64,11 @@ Parameters TwoPointTank(const Circuit &circuit, Reading low, Reading high, Real 
         const Parameters p{1, C2, C4};
         return circuit.Total(p, low.C3) - q * circuit.Total(p, high.C3);
     };
-    const Real pole = -circuit.C1 - high.C3;
-    Real step = std::max({circuit.C1, low.C3, Real{1}});
-    for (int i = 0; i < Doublings && mismatch(pole + step) > 0; ++i)
-        step *= 2;
-    if (!(mismatch(pole + step) <= 0))
+    const std::optional<Real> C2 =
+        FallingRoot(-circuit.C1 - high.C3, std::max({circuit.C1, low.C3, Real{1}}), mismatch);
+    if (!C2)
         NoTank();
-    Real below = pole;
-    Real above = pole + step;
-    for (int i = 0; i < Halvings; ++i) {
-        const Real middle = below + (above - below) / 2;
-        if (middle == below || middle == above)
-            break;
-        (mismatch(middle) > 0 ? below : above) = middle;
-    }
-    Parameters p{1, below + (above - below) / 2, C4};
+    Parameters p{1, *C2, C4};
     p[LIndex] = PicoMicro / (K * low.F * low.F * circuit.Total(p, low.C3));
     if (!circuit.Resonates(p))
         NoTank();

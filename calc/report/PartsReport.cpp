@@ -77,19 +77,9 @@ std::string Rounded(double value, int decimals)
                  : Chars(value, std::chars_format::scientific, ExponentDigits);
 }
 
-// Terminal columns of UTF-8 text: every character here is one column wide.
-std::size_t Columns(std::string_view text)
-{
-    std::size_t columns = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++columns;
-    return columns;
-}
-
 std::string Left(std::string text, std::size_t width)
 {
-    const std::size_t columns = Columns(text);
+    const std::size_t columns = words::Columns(text);
     if (columns < width)
         text.append(width - columns, ' ');
     return text;
@@ -97,7 +87,7 @@ std::string Left(std::string text, std::size_t width)
 
 std::string Right(const std::string &text, std::size_t width)
 {
-    const std::size_t columns = Columns(text);
+    const std::size_t columns = words::Columns(text);
     return columns < width ? std::string(width - columns, ' ') + text : text;
 }
 

@@ -4,9 +4,6 @@
 #include <string_view>
 
 namespace calc::words {
-namespace {
-
-// Terminal columns of UTF-8 text: every character here is one column wide.
 std::size_t Columns(std::string_view text)
 {
     std::size_t columns = 0;
@@ -15,8 +12,6 @@ std::size_t Columns(std::string_view text)
             ++columns;
     return columns;
 }
-
-} // namespace
 
 std::string Filled(const char *pattern, const std::vector<std::string> &given)
 {

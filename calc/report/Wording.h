@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 #include <string>
+#include <string_view>
 
 // Every sentence and caption of the parts' outputs, for the text report, the parts window and
 // the printed page alike, each written once. %1, %2 … stand for numbers the renderer writes
@@ -118,6 +119,8 @@ std::string Filled(const char *pattern, const std::vector<std::string> &texts);
 // A sentence broken between words into lines of at most `width` characters where it can be,
 // joined by newlines.
 std::string Wrapped(const std::string &sentence, std::size_t width);
+// Terminal columns of UTF-8 text: every character here is one column wide.
+std::size_t Columns(std::string_view text);
 
 // The sentence under a dial for an edge it does not reach: «верхний край 7100 кГц не
 // достигается: шкала кончается на 7063,7 кГц». `entered` writes the edge, `frequency` the

@@ -3,6 +3,8 @@
 #include "calc/Failure.h"
 #include "calc/coil/CoilDesign.h"
 #include "calc/coil/CoilMessages.h"
+
+#include "tests/calc/CoilInputsOf.h"
 #include "tests/calc/CoilModelTable.h"
 
 #include <gtest/gtest.h>
@@ -21,25 +23,6 @@ using calc::CoilTargetSource;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Infinity = std::numeric_limits<double>::infinity();
-
-CoilInputs Air(double former, std::optional<double> wire, double insulation, std::optional<double> pitch)
-{
-    CoilInputs inputs;
-    inputs.former = former;
-    inputs.wire = wire;
-    inputs.insulation = insulation;
-    inputs.pitch = pitch;
-    return inputs;
-}
-
-CoilInputs Toroid(const char *core, std::optional<double> wire = std::nullopt)
-{
-    CoilInputs inputs;
-    inputs.kind = CoilKind::Toroid;
-    inputs.core = calc::FindToroidCore(core);
-    inputs.wire = wire;
-    return inputs;
-}
 
 CoilTarget Target(double L) { return {L, CoilTargetSource::Entered, std::nullopt}; }
 

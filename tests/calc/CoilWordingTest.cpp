@@ -4,6 +4,8 @@
 #include "calc/coil/CoilMessages.h"
 #include "calc/report/CoilWording.h"
 
+#include "tests/calc/CoilInputsOf.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,25 +20,6 @@ using calc::CoilInputs;
 using calc::CoilKind;
 using calc::CoilTarget;
 using calc::CoilTargetSource;
-
-CoilInputs Air(double former, double wire, double insulation, std::optional<double> pitch)
-{
-    CoilInputs inputs;
-    inputs.former = former;
-    inputs.wire = wire;
-    inputs.insulation = insulation;
-    inputs.pitch = pitch;
-    return inputs;
-}
-
-CoilInputs Toroid(const char *core, std::optional<double> wire = std::nullopt)
-{
-    CoilInputs inputs;
-    inputs.kind = CoilKind::Toroid;
-    inputs.core = calc::FindToroidCore(core);
-    inputs.wire = wire;
-    return inputs;
-}
 
 CoilTarget Entered(double L) { return {L, CoilTargetSource::Entered, std::nullopt}; }
 

@@ -6,6 +6,7 @@
 #include "calc/drift/MeasuredDrift.h"
 #include "calc/parts/PartsAnalysis.h"
 
+#include "tests/calc/TrimmedExample.h"
 #include "tests/calc/WorkedExample.h"
 
 #include <gtest/gtest.h>
@@ -18,26 +19,6 @@
 namespace {
 
 using calc::TankPart;
-
-// The worked example as the dial is drawn for it: the standard C1, the trim plan's C2 and L1.
-calc::DriftRequest TrimmedExample()
-{
-    const calc::PartsAnalysis parts = calc::AnalyseParts(Example);
-    const calc::TrimPlan &trim = parts.trim.value();
-    calc::DriftRequest request;
-    request.tank = {trim.C1, trim.C2, Example.C4, trim.L1, parts.capacitor};
-    request.band = {Example.FreqMin, Example.FreqMax};
-    request.series = parts.series;
-    request.trim = calc::C2Trim{trim.C2Range.value(), trim.tolerance};
-    return request;
-}
-
-calc::DriftAnalysis Analysed(const calc::DriftRequest &request)
-{
-    const auto analysis = calc::AnalyseDrift(request);
-    EXPECT_TRUE(analysis);
-    return analysis.value_or(calc::DriftAnalysis{});
-}
 
 // Every word of the line that reads whole as a number, with `separator` as its decimal mark;
 // a word's trailing punctuation (",", ":") is not part of it.
