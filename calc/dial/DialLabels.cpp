@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <optional>
 
 namespace calc {
 namespace {
@@ -71,26 +72,31 @@ struct Candidate {
 
 // Down the chain: the band's own step and the coarser ones wherever their labels fit, the finer
 // ones only over long stretches. Candidates within a step are tried rising; a stretch is long
-// or not as the step begins.
-template <typename CandidatesOf>
-Labels Place(const std::vector<RoundStep> &chain, std::size_t own, const LabelRoom &room, CandidatesOf candidatesOf)
+// or not as the step begins. A candidate's rotation is asked for only once it is wanted: most of
+// the finer steps' multiples lie in stretches already short enough.
+template <typename KHzOf, typename RotationOf>
+Labels Place(const std::vector<RoundStep> &chain, std::size_t own, const LabelRoom &room, KHzOf kHzOf,
+             RotationOf rotationOf)
 {
     Labels labels;
     for (std::size_t level = 0; level < chain.size(); ++level) {
-        const std::vector<Candidate> candidates = candidatesOf(chain[level]);
+        const std::vector<double> candidates = kHzOf(chain[level]);
         std::vector<bool> wanted(candidates.size(), true);
         if (level > own)
             for (std::size_t i = 0; i < candidates.size(); ++i) {
-                const auto [lower, upper] = StretchAround(labels, candidates[i].kHz);
+                const auto [lower, upper] = StretchAround(labels, candidates[i]);
                 wanted[i] = upper - lower > LongestStretch + StretchSlack;
             }
         for (std::size_t i = 0; i < candidates.size(); ++i) {
-            const Candidate &c = candidates[i];
-            if (!wanted[i] || labels.count(c.kHz))
+            const double kHz = candidates[i];
+            if (!wanted[i] || labels.count(kHz))
                 continue;
-            const LabelBox box = room.place(DialMark{c.kHz, c.rotation, true});
+            const std::optional<double> rotation = rotationOf(kHz);
+            if (!rotation)
+                continue;
+            const LabelBox box = room.place(DialMark{kHz, *rotation, true});
             if (Fits(labels, room, box))
-                labels.emplace(c.kHz, Placed{c.rotation, box});
+                labels.emplace(kHz, Placed{*rotation, box});
         }
     }
     return labels;
@@ -156,8 +162,16 @@ std::vector<DialMark> LabelledMarks(Band band, const std::function<std::optional
         return found;
     };
     const double low = Widened(band.FreqMin, -1), high = Widened(band.FreqMax, +1);
-    const Labels labels =
-        Place(chain, own, room, [&](const RoundStep &step) { return multiples(step, low, high, true); });
+    const Labels labels = Place(
+        chain, own, room,
+        [&](const RoundStep &step) {
+            std::vector<double> found;
+            const double s = step.Value();
+            for (double k = std::ceil(low / s); k <= std::floor(high / s); ++k)
+                found.push_back(step.Times(k));
+            return found;
+        },
+        rotation);
 
     // The ticks of each stretch, then the labels, rising.
     std::vector<DialMark> marks;
@@ -181,13 +195,19 @@ void ChooseLabels(std::vector<DialMark> &marks, Band band, const LabelRoom &room
 {
     const std::vector<RoundStep> chain = Chain(band);
     const std::size_t own = OwnLevel(chain, band);
-    const Labels labels = Place(chain, own, room, [&](const RoundStep &step) {
-        std::vector<Candidate> found;
-        for (const DialMark &mark : marks)
-            if (step.Divides(mark.kHz))
-                found.push_back({mark.kHz, mark.rotation});
-        return found;
-    });
+    std::map<double, double> rotations;
+    for (const DialMark &mark : marks)
+        rotations.emplace(mark.kHz, mark.rotation);
+    const Labels labels = Place(
+        chain, own, room,
+        [&](const RoundStep &step) {
+            std::vector<double> found;
+            for (const DialMark &mark : marks)
+                if (step.Divides(mark.kHz))
+                    found.push_back(mark.kHz);
+            return found;
+        },
+        [&](double kHz) { return std::optional<double>(rotations.at(kHz)); });
     for (DialMark &mark : marks)
         mark.labelled = labels.count(mark.kHz) > 0;
 }

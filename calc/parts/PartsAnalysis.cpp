@@ -148,8 +148,10 @@ std::optional<StandardPair> CoveringPair(const TuningInputs &inputs, const Tunin
         if (C1 < ideal.C1 / 2 || C1 > 2 * ideal.C1)
             continue;
         for (const double C2 : C2s) {
-            const Resonance low = Resonate(inputs, C1, C2, inputs.CMax);
             const Resonance high = Resonate(inputs, C1, C2, inputs.CMin);
+            if (!high.fault && high.kHz < inputs.FreqMax)
+                break; // the top falls as C2 grows: no larger C2 reaches it
+            const Resonance low = Resonate(inputs, C1, C2, inputs.CMax);
             if (low.fault || high.fault)
                 continue;
             const Band band{static_cast<double>(low.kHz), static_cast<double>(high.kHz)};
