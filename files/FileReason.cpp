@@ -9,7 +9,7 @@ std::string FileReason(int error)
 {
     switch (error) {
     case ENOENT:
-        return "нет такого файла";
+        return NoSuchFile;
     case ENOTDIR:
         return "часть пути не каталог";
     case ELOOP:

@@ -37,7 +37,7 @@ std::string ReadTableFile(const std::string &path)
     if (S_ISDIR(status.st_mode))
         Refuse(EISDIR);
     if (!S_ISREG(status.st_mode))
-        throw calc::Failure("это не обычный файл");
+        throw calc::Failure(NotARegularFile);
     const auto tooLarge = [] { return calc::Failure("файл больше 1 МБ, это не таблица конденсатора"); };
     if (static_cast<unsigned long long>(status.st_size) > LargestTable)
         throw tooLarge();

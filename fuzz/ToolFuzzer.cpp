@@ -241,7 +241,10 @@ void FuzzCommandLine(const std::uint8_t *data, std::size_t size)
             if (!StartsWith(line, prefix))
                 Violation("failure message without its frame", e + " | " + detail);
             const std::string_view message = std::string_view(line).substr(prefix.size());
-            bool known = message == calc::message::SqrtDomain || IsCyrillicStart(message);
+            // The measured points' refusals name their option, then say why in the program's words.
+            const std::string_view measured = "--measured: ";
+            bool known = message == calc::message::SqrtDomain || IsCyrillicStart(message)
+                         || (StartsWith(message, measured) && IsCyrillicStart(message.substr(measured.size())));
             for (const char *window :
                  {calc::message::DivisionByZero, calc::message::Overflow, calc::message::InvalidOperation})
                 known = known || message == std::string(window) + ".";

@@ -25,7 +25,7 @@ void RefuseUnlessRegular(const struct stat &status)
     if (S_ISDIR(status.st_mode))
         RefuseFor(EISDIR);
     if (!S_ISREG(status.st_mode))
-        Refuse("это не обычный файл");
+        Refuse(files::NotARegularFile);
 }
 
 // The file to replace: path itself, or where its links lead; none yet for a new file.

@@ -1,6 +1,7 @@
 #include "ui/main/PartsWindowLoading.h"
 
 #include "calc/Failure.h"
+#include "files/FileReason.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,9 +24,9 @@ std::string WhyNotLoaded(const QString &path, const QPluginLoader &loader)
 {
     const QFileInfo file(path);
     if (!file.exists())
-        return "нет такого файла";
+        return files::NoSuchFile;
     if (!file.isFile())
-        return "это не обычный файл";
+        return files::NotARegularFile;
     if (file.size() == 0)
         return "файл пуст";
     if (!loader.isLoaded()) {
