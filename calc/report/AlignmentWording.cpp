@@ -1,6 +1,6 @@
 #include "calc/report/AlignmentWording.h"
 
-#include "calc/report/PartsReport.h"
+#include "calc/report/NumberText.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "calc/report/CoilWording.h"
 
 #include "calc/coil/CoilMessages.h"
-#include "calc/report/PartsReport.h"
+#include "calc/report/NumberText.h"
 
 namespace calc {
 namespace {

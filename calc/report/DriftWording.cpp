@@ -1,7 +1,7 @@
 #include "calc/report/DriftWording.h"
 
 #include "calc/drift/DriftMessages.h"
-#include "calc/report/PartsReport.h"
+#include "calc/report/NumberText.h"
 #include "calc/report/Wording.h"
 
 #include <algorithm>
