@@ -15,7 +15,7 @@
 
 namespace {
 
-// The page painted whole, the way the preview's description says: on the grey desk, scaled into
+// The page painted whole, as the preview paints it: on the grey desk, scaled into
 // the widget's page rectangle, at the widget's pixel ratio.
 QImage PaintedWhole(const DialPagePreview &preview, const calc::PartsAnalysis &analysis,
                     const calc::DialOptions &options)
