@@ -4,6 +4,7 @@
 #include "calc/report/PartsJson.h"
 #include "calc/report/PartsReport.h"
 #include "cli/Echo.h"
+#include "cli/WordLists.h"
 
 #include <algorithm>
 #include <concepts>
@@ -68,23 +69,6 @@ struct Option {
 std::string Quoted(std::string_view text) { return "«" + Echo(text) + "»"; }
 
 std::string Number(double value) { return calc::NumberText(value, calc::Quantity::Entered, ','); }
-
-// "a, b и c".
-std::string Enumeration(const std::vector<std::string> &words)
-{
-    std::string text;
-    for (std::size_t i = 0; i < words.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == words.size() ? " и " : ", ") + words[i];
-    return text;
-}
-
-std::string Joined(const std::vector<std::string> &words, std::string_view between)
-{
-    std::string text;
-    for (std::size_t i = 0; i < words.size(); ++i)
-        text += (i == 0 ? "" : std::string(between)) + words[i];
-    return text;
-}
 
 // A closed set of words for one option: its keys in order, and what each stands for.
 template <class Value>
@@ -295,7 +279,10 @@ const std::vector<Option> &Options()
             {"--drift", "", 0, "",
              "температурный уход контура: коэффициенты деталей, уход в Гц/K у краев и в середине диапазона, "
              "вклад каждой детали и компенсирующий конденсатор в C2 и в C4; его дают и три параметра ниже",
-             [](Arguments &a, std::span<const std::string_view>) { return DriftValue(a, "", [](DriftOptions &) {}); },
+             [](Arguments &a, std::span<const std::string_view>) {
+                 a.drift.asked = true;
+                 return std::string();
+             },
              false, ""},
             {"--tempco", "", 1, "PART=CLASS|PPM",
              [] {

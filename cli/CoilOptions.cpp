@@ -3,6 +3,7 @@
 #include "calc/coil/CoilTempco.h"
 #include "calc/report/PartsReport.h"
 #include "cli/Echo.h"
+#include "cli/WordLists.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -22,18 +23,15 @@ const calc::CoilFormer *FormerNamed(const std::string &name)
     return former == formers.end() ? nullptr : &*former;
 }
 
-// "a|b|c" with `between` "|"; "a, b и c" with ", ".
-std::string FormerNames(const char *between, bool withExpansion)
+// Each former's name, with its expansion where asked.
+std::vector<std::string> FormerNames(bool withExpansion)
 {
-    const std::span<const calc::CoilFormer> formers = calc::CoilFormers();
-    std::string names;
-    for (std::size_t i = 0; i < formers.size(); ++i) {
-        const calc::CoilFormer &former = formers[i];
-        const bool last = i + 1 == formers.size() && std::string_view(between) == ", ";
-        names += (i == 0 ? "" : last ? " и " : between) + std::string(former.name);
-        if (withExpansion)
-            names += " " + calc::NumberText(former.expansionPpm, calc::Quantity::Entered, ',') + " ppm/K";
-    }
+    std::vector<std::string> names;
+    for (const calc::CoilFormer &former : calc::CoilFormers())
+        names.push_back(former.name
+                        + (withExpansion
+                               ? " " + calc::NumberText(former.expansionPpm, calc::Quantity::Entered, ',') + " ppm/K"
+                               : std::string()));
     return names;
 }
 
@@ -52,7 +50,7 @@ std::string CoilUsageError(const CoilTexts &texts)
     }
     if (*texts.kind == AirKind) {
         if (texts.formerMaterial && !FormerNamed(*texts.formerMaterial))
-            return "неизвестный каркас «" + Echo(*texts.formerMaterial) + "», есть " + FormerNames(", ", false);
+            return "неизвестный каркас «" + Echo(*texts.formerMaterial) + "», есть " + Enumeration(FormerNames(false));
         if (!texts.former)
             return "для --coil air не задан параметр --former";
         if (!texts.wire)
@@ -70,12 +68,12 @@ std::string CoilUsageError(const CoilTexts &texts)
     return {};
 }
 
-std::string FormerMaterialPlaceholder() { return FormerNames("|", false); }
+std::string FormerMaterialPlaceholder() { return Joined(FormerNames(false), "|"); }
 
 std::string FormerMaterialHelp()
 {
-    return "материал каркаса для температурного коэффициента катушки: " + FormerNames(", ", true) + "; по умолчанию "
-           + calc::CoilFormers().front().name;
+    return "материал каркаса для температурного коэффициента катушки: " + Enumeration(FormerNames(true))
+           + "; по умолчанию " + calc::CoilFormers().front().name;
 }
 
 std::optional<calc::CoilAsked> CoilAskedOf(const CoilTexts &texts, double (*value)(const std::string &))

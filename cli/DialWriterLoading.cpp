@@ -16,9 +16,12 @@ std::filesystem::path Beside(const std::string &modulePath)
     const std::filesystem::path module(modulePath);
     if (module.is_absolute())
         return module;
+    // Never relative to the working directory: a module there could be anyone's.
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (error ? std::filesystem::path() : self.parent_path()) / module;
+    if (error || !self.is_absolute())
+        throw calc::Failure("шкала для печати не записывается: не найден каталог программы, где лежит ее модуль");
+    return self.parent_path() / module;
 }
 
 [[noreturn]] void NotLoaded(const std::filesystem::path &path)

@@ -1,5 +1,7 @@
 #include "files/FileReason.h"
 
+#include "calc/Failure.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -43,6 +45,16 @@ std::string FileReason(int error)
         // No words of our own: the system's, with its number for a search.
         return "ошибка " + std::to_string(error) + " (" + std::strerror(error) + ")";
     }
+}
+
+void RefuseFor(int error) { throw calc::Failure(FileReason(error)); }
+
+void RefuseUnlessRegular(const struct stat &status)
+{
+    if (S_ISDIR(status.st_mode))
+        RefuseFor(EISDIR);
+    if (!S_ISREG(status.st_mode))
+        throw calc::Failure(NotARegularFile);
 }
 
 } // namespace files

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <sys/stat.h>
 
 namespace files {
 
@@ -10,5 +11,8 @@ inline constexpr const char *NotARegularFile = "это не обычный фа�
 
 // What a failed file call's errno means, in the program's words: «нет места на диске».
 std::string FileReason(int error);
+// Throw calc::Failure with that reason; the second unless the status is a regular file's.
+[[noreturn]] void RefuseFor(int error);
+void RefuseUnlessRegular(const struct stat &status);
 
 } // namespace files

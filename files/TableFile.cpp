@@ -11,8 +11,6 @@
 namespace files {
 namespace {
 
-[[noreturn]] void Refuse(int error) { throw calc::Failure(FileReason(error)); }
-
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd(fd) {}
@@ -29,15 +27,12 @@ std::string ReadTableFile(const std::string &path)
     // O_NONBLOCK: a FIFO opens at once instead of waiting for a writer; it is refused below.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        Refuse(errno);
+        RefuseFor(errno);
     const Descriptor file(fd);
     struct stat status {};
     if (::fstat(file.fd, &status) != 0)
-        Refuse(errno);
-    if (S_ISDIR(status.st_mode))
-        Refuse(EISDIR);
-    if (!S_ISREG(status.st_mode))
-        throw calc::Failure(NotARegularFile);
+        RefuseFor(errno);
+    RefuseUnlessRegular(status);
     const auto tooLarge = [] { return calc::Failure("файл больше 1 МБ, это не таблица конденсатора"); };
     if (static_cast<unsigned long long>(status.st_size) > LargestTable)
         throw tooLarge();
@@ -49,7 +44,7 @@ std::string ReadTableFile(const std::string &path)
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0)
-            Refuse(errno);
+            RefuseFor(errno);
         if (read == 0)
             break;
         got += static_cast<std::size_t>(read);

@@ -78,7 +78,7 @@ QString Classed(const QString &value, const calc::PartsAnalysis &analysis, calc:
 {
     if (!analysis.drift || !analysis.drift->analysis)
         return value;
-    const calc::PartsListEntry entry = calc::DriftPartsListEntry(*analysis.drift->analysis, part, ',');
+    const calc::PartsListEntry entry = calc::DriftPartsListEntry(*analysis.drift->analysis, part, PageComma);
     const QString text = QString::fromStdString(entry.text);
     return entry.replacesValue ? text : value + QStringLiteral(", ") + text;
 }
@@ -110,7 +110,7 @@ QStringList PartsList(const calc::PartsAnalysis &analysis, const calc::DialTank 
     list << Filled(words::PartC2, {Classed(C2, analysis, TankPart::C2)});
 
     if (const auto &coil = analysis.coil; coil && coil->design)
-        list << QString::fromStdString(calc::CoilPartsListLine(coil->asked.inputs, *coil->design, ','));
+        list << QString::fromStdString(calc::CoilPartsListLine(coil->asked.inputs, *coil->design, PageComma));
     else if (trim && trim->L1Range)
         list << Filled(words::PartL1,
                        {Filled(words::PartL1Adjusted, {Microhenries(trim->L1, Digits),
@@ -200,6 +200,13 @@ DialContent DialContentOf(const calc::PartsAnalysis &analysis)
     if (tank.measured && analysis.alignment && analysis.alignment->result)
         ForMeasuredTank(*analysis.alignment->result, curveName, content);
     DialNotes(analysis, tank, content);
+    return content;
+}
+
+DialContent DialContentOf(const calc::PartsAnalysis &analysis, const calc::DialOptions &options)
+{
+    DialContent content = DialContentOf(analysis);
+    content.marks = calc::PrintedMarksOf(analysis, options);
     return content;
 }
 

@@ -30,5 +30,7 @@ struct DialContent {
 };
 
 DialContent DialContentOf(const calc::PartsAnalysis &analysis);
+// The same for a dial of these options: its marks labelled as that dial has room for them.
+DialContent DialContentOf(const calc::PartsAnalysis &analysis, const calc::DialOptions &options);
 
 } // namespace print

@@ -111,14 +111,13 @@ void PaintSheetFoot(QPainter &painter, const DialContent &content)
 
 void PaintDialPage(QPainter &painter, const calc::PartsAnalysis &analysis, const calc::DialOptions &options)
 {
-    DialContent content = DialContentOf(analysis);
-    content.marks = calc::PrintedMarksOf(analysis, options);
-    painter.save();
-    PaintSheetBlank(painter);
-    PaintTitle(painter, content);
-    PaintDialWithCaption(painter, content, options);
-    PaintSheetFoot(painter, content);
-    painter.restore();
+    PaintDialPage(painter, DialContentOf(analysis, options), options);
+}
+
+void PaintDialPage(QPainter &painter, const DialContent &content, const calc::DialOptions &options)
+{
+    PaintPageSheet(painter, content);
+    PaintPageDial(painter, content, options);
 }
 
 void PaintPageSheet(QPainter &painter, const DialContent &content)
@@ -159,10 +158,6 @@ double LargestDialOnPage(const calc::DialOptions &options)
         --size;
     return size;
 }
-
-} // namespace print
-
-namespace print {
 
 double SmallestDialFor(const calc::PartsAnalysis &analysis, const calc::DialOptions &options)
 {

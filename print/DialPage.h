@@ -16,6 +16,7 @@ namespace print {
 
 // The one A4 page at 1:1 for the analysis (its marks, its pair, its trim plan), painted in millimetres.
 void PaintDialPage(QPainter &painter, const calc::PartsAnalysis &analysis, const calc::DialOptions &options);
+void PaintDialPage(QPainter &painter, const DialContent &content, const calc::DialOptions &options);
 // The same page in two layers, for a preview that keeps the first while the dial's options
 // change: the sheet (everything the analysis' words put on it: the title, the ruler, the parts
 // and the schematic), and the dial with its caption and notes over it.

@@ -57,30 +57,29 @@ Format FormatOf(const QString &path)
 }
 
 // Millimetres on a device of this resolution.
-void PaintInMillimetres(QPainter &painter, int resolution, const calc::PartsAnalysis &analysis,
-                        const calc::DialOptions &options)
+void PaintInMillimetres(QPainter &painter, int resolution, const DialContent &content, const calc::DialOptions &options)
 {
     painter.scale(resolution / MillimetresPerInch, resolution / MillimetresPerInch);
-    PaintDialPage(painter, analysis, options);
+    PaintDialPage(painter, content, options);
 }
 
 // Whether the page was begun and finished; the device keeps its own failures.
-bool WritePdf(QIODevice &file, const calc::PartsAnalysis &analysis, const calc::DialOptions &options)
+bool WritePdf(QIODevice &file, const DialContent &content, const calc::DialOptions &options)
 {
     QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(PdfResolution);
     writer.setCreator(u"tuner"_s);
-    writer.setTitle(DialContentOf(analysis).title);
+    writer.setTitle(content.title);
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    PaintInMillimetres(painter, PdfResolution, analysis, options);
+    PaintInMillimetres(painter, PdfResolution, content, options);
     return painter.end();
 }
 
-bool WriteSvg(QIODevice &file, const calc::PartsAnalysis &analysis, const calc::DialOptions &options)
+bool WriteSvg(QIODevice &file, const DialContent &content, const calc::DialOptions &options)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
@@ -89,12 +88,12 @@ bool WriteSvg(QIODevice &file, const calc::PartsAnalysis &analysis, const calc::
                      qRound(page::Height * SvgResolution / MillimetresPerInch));
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(), size));
-    generator.setTitle(DialContentOf(analysis).title);
+    generator.setTitle(content.title);
     generator.setDescription(u"tuner"_s);
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
-    PaintInMillimetres(painter, SvgResolution, analysis, options);
+    PaintInMillimetres(painter, SvgResolution, content, options);
     return painter.end();
 }
 
@@ -168,7 +167,8 @@ void WriteDialPageThrough(const calc::PartsAnalysis &analysis, const calc::DialO
         const std::unique_ptr<PageDevice> device = makeDevice(file.Descriptor());
         if (!device->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             throw calc::Failure(files::FileReason(EBADF));
-        painted = format == Format::Pdf ? WritePdf(*device, analysis, options) : WriteSvg(*device, analysis, options);
+        const DialContent content = DialContentOf(analysis, options);
+        painted = format == Format::Pdf ? WritePdf(*device, content, options) : WriteSvg(*device, content, options);
         if (device->FirstError() != 0)
             throw calc::Failure(files::FileReason(device->FirstError()));
         if (painted)

@@ -17,16 +17,10 @@ namespace {
 
 constexpr int TemporaryTries = 100;
 
-[[noreturn]] void Refuse(const std::string &reason) { throw calc::Failure(reason); }
-[[noreturn]] void RefuseFor(int error) { Refuse(files::FileReason(error)); }
+using files::RefuseFor;
+using files::RefuseUnlessRegular;
 
-void RefuseUnlessRegular(const struct stat &status)
-{
-    if (S_ISDIR(status.st_mode))
-        RefuseFor(EISDIR);
-    if (!S_ISREG(status.st_mode))
-        Refuse(files::NotARegularFile);
-}
+[[noreturn]] void Refuse(const std::string &reason) { throw calc::Failure(reason); }
 
 // The file to replace: path itself, or where its links lead; none yet for a new file.
 std::string TargetOf(const std::string &path, struct stat &status, bool &exists)

@@ -421,6 +421,7 @@ class Alignment(MeasuredPoints, unittest.TestCase, Close):
             self.assertAlmostEqual(got["rotation"], expected["rotation"], places=6)
             self.assertEqual(got["labelled"], expected["labelled"])
         status, out, err = run(*EXAMPLE, *self.measured(0, 50, 100), "--dial-for", "measured")
+        self.assertEqual((status, err), (0, ""))
         self.assertIn("Отметки шкалы для контура по 3 измеренным точкам:", out.splitlines())
 
     def test_refusals_name_the_point(self):
@@ -894,7 +895,7 @@ class HelpAndVersion(unittest.TestCase):
                 self.assertIn(USAGE_FIRST, out.splitlines())
                 for option in ("--band", "--cvar", "--cvar-table", "--l1", "--c4", "--series", "--tolerance",
                                "--plates", "--fit", "--json", "--dial-file", "--dial-shape", "--dial-size",
-                               "--dial-angle", "--dial-direction", "--dial-for", "--drift", "--tempco", "--compensate",
+                               "--dial-angle", "--dial-direction", "--dial-for", "--measured", "--drift", "--tempco", "--compensate",
                                "--measured-drift", "--coil", "--former", "--former-material",
                                "--wire", "--insulation", "--pitch", "-h, --help", "-V, --version"):
                     self.assertTrue(any(line.startswith("  " + option + " ") for line in out.splitlines()), option)

@@ -19,8 +19,7 @@ DialPagePreview::DialPagePreview(QWidget *parent) : QWidget(parent) {}
 
 void DialPagePreview::ShowPage(const calc::PartsAnalysis &analysis, const calc::DialOptions &shownOptions)
 {
-    print::DialContent shown = print::DialContentOf(analysis);
-    shown.marks = calc::PrintedMarksOf(analysis, shownOptions);
+    print::DialContent shown = print::DialContentOf(analysis, shownOptions);
     if (!print::SameSheet(shown, content))
         sheet = QPixmap();
     content = std::move(shown);
