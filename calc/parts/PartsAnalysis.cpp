@@ -287,8 +287,11 @@ PartsAnalysis Analysed(PartsAnalysis analysis, const Design &request, const Math
     if (chosen)
         analysis.face.standard = analysis.dialScale;
     analysis.marks = PrintedMarksOf(analysis, request.dial);
-    if (request.coil)
-        analysis.coil = CoilOutcomeOf(*request.coil, CoilTargetOf(analysis.trim, inputs.L1));
+    if (request.coil) {
+        // A tank built without trimming keeps the entered coil: its parts list names no trimmer.
+        const bool trimmed = request.dialFor != DialFor::Standard;
+        analysis.coil = CoilOutcomeOf(*request.coil, CoilTargetOf(trimmed ? analysis.trim : std::nullopt, inputs.L1));
+    }
     if (request.drift)
         analysis.drift = DriftOutcomeOf(analysis, *request.drift);
     return analysis;

@@ -5,6 +5,7 @@
 #include "calc/parts/PartsAnalysis.h"
 #include "calc/report/DriftWording.h"
 #include "calc/report/PartsReport.h"
+#include "tests/calc/CoilInputsOf.h"
 #include "tests/calc/WorkedExample.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,43 @@ TEST(PartsDrift, AssumedPartsTakeTheAnalysisDefaults)
     EXPECT_EQ(tempcos[TankPart::C1].ppm, -150);
     EXPECT_EQ(tempcos[TankPart::C1].origin, calc::TempcoOrigin::Given);
     EXPECT_EQ(tempcos[TankPart::C3].ppm, 50);
+}
+
+// L1 left assumed takes the designed coil's own coefficient: its mix's on a toroid; in air, the
+// former's expansion and copper's as the coil's dimensions weigh them; +30 with no coil designed.
+TEST(PartsDrift, L1AssumedFromTheDesignedCoil)
+{
+    const auto assumedL1 = [](std::optional<calc::CoilAsked> coil) {
+        calc::Design design(Example);
+        design.drift = calc::DriftDesign{};
+        design.coil = coil;
+        const calc::Tempco l1 = DriftOf(calc::AnalyseParts(design)).tempcos[TankPart::L1];
+        EXPECT_EQ(l1.origin, calc::TempcoOrigin::Assumed);
+        return l1.ppm;
+    };
+    const auto toroid = [](const char *core) {
+        calc::CoilAsked asked;
+        asked.inputs = Toroid(core);
+        return asked;
+    };
+    EXPECT_EQ(assumedL1(std::nullopt), 30);
+    EXPECT_EQ(assumedL1(toroid("T-50-2")), 95);
+    EXPECT_EQ(assumedL1(toroid("T-50-6")), 35);
+    EXPECT_EQ(assumedL1(toroid("T-50-7")), 30);
+
+    const auto air = [](double formerPpm) {
+        calc::CoilAsked asked;
+        asked.inputs = Air(20, 0.8, 0.03, 1.0);
+        asked.formerPpm = formerPpm;
+        return asked;
+    };
+    const double ceramic = assumedL1(air(7)), bare = assumedL1(air(17)), polystyrene = assumedL1(air(70));
+    EXPECT_NEAR(bare, 17, 1e-9) << "former and wire alike: the coil expands as they do";
+    // A thicker wire lowers L: copper's part counts against the former's, near +6.5 and +72.5.
+    EXPECT_GT(ceramic, 6);
+    EXPECT_LT(ceramic, 7);
+    EXPECT_GT(polystyrene, 70);
+    EXPECT_LT(polystyrene, 73);
 }
 
 // A drift made with a known coil coefficient gives that coefficient back, shown as measured,

@@ -641,16 +641,20 @@ TEST(PartsReportCoil, WoundForTheTrimPlanOrTheEnteredL1)
     struct Case {
         const char *name;
         calc::TuningInputs inputs;
+        calc::DialFor dialFor;
         calc::CoilTargetSource source;
         double target;
     };
     const Case cases[] = {
-        {"trim plan", Example, calc::CoilTargetSource::Trim, 198.462},
-        {"entered", {3500, 3800, 12, 240, 5, 100000}, calc::CoilTargetSource::Entered, 5},
+        {"trim plan", Example, calc::DialFor::Trimmed, calc::CoilTargetSource::Trim, 198.462},
+        // Built without trimming: the coil is the entered one, as the page's parts list says.
+        {"untrimmed", Example, calc::DialFor::Standard, calc::CoilTargetSource::Entered, 200},
+        {"entered", {3500, 3800, 12, 240, 5, 100000}, calc::DialFor::Trimmed, calc::CoilTargetSource::Entered, 5},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         calc::Design design(c.inputs);
+        design.dialFor = c.dialFor;
         design.coil = AirCoil(20, 0.8, 1);
         const calc::PartsAnalysis analysis = calc::AnalyseParts(design);
         ASSERT_TRUE(analysis.coil && analysis.coil->design);
@@ -658,7 +662,7 @@ TEST(PartsReportCoil, WoundForTheTrimPlanOrTheEnteredL1)
         EXPECT_EQ(coil.target.source, c.source);
         EXPECT_NEAR(coil.target.L, c.target, 5e-4);
         EXPECT_EQ(coil.target.range.has_value(), c.source == calc::CoilTargetSource::Trim);
-        if (c.source == calc::CoilTargetSource::Entered) {
+        if (c.target == 5) {
             EXPECT_NEAR(coil.turns, 18.379, 5e-4);
             EXPECT_EQ(coil.turnsWhole, 18);
             EXPECT_NEAR(coil.air->pitchForWhole, 0.956, 5e-4);

@@ -72,13 +72,15 @@ TEST_F(PartsAlignment, ShowsTheAlignmentAndCopiesItsSection)
     EXPECT_EQ(copied, QString::fromStdString(calc::PartsReportText(expected, ProgramDecimalSeparator())));
     EXPECT_TRUE(copied.contains(QStringLiteral("\nНастройка по измерениям\n")));
 
-    // Unchecked, nothing is asked: the report is the plain one again.
+    // Unchecked, nothing is asked: the report is the plain one again, and the part keeps no
+    // result of a design it no longer follows.
     auto *part = Control("PartsAlignment");
     part->setFocus();
     QTest::keyClick(part, Qt::Key_Space);
     QTest::mouseClick(qobject_cast<QPushButton *>(Control("PartsButtonCopy")), Qt::LeftButton);
     EXPECT_EQ(clipboard->text(),
               QString::fromStdString(calc::PartsReportText(calc::AnalyseParts(design), ProgramDecimalSeparator())));
+    EXPECT_EQ(Result(), QString());
 }
 
 // Frequencies falling where they should rise: the part names the point, the rest is shown as usual.

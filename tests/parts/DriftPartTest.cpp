@@ -5,6 +5,8 @@
 #include "calc/parts/PartsAnalysis.h"
 #include "calc/report/DriftWording.h"
 
+#include "tests/calc/TrimmedExample.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -188,15 +190,7 @@ TEST_F(DriftPartTest, CoilCoefficientIsTheAssumedOneUntilTyped)
 
 TEST_F(DriftPartTest, ShowsTheWordingOrTheFailureAsPlainText)
 {
-    const calc::TuningInputs example{500, 600, 10, 365, 200, 100};
-    const calc::PartsAnalysis parts = calc::AnalyseParts(example);
-    const calc::TrimPlan &trim = parts.trim.value();
-    calc::DriftRequest request;
-    request.tank = {trim.C1, trim.C2, example.C4, trim.L1, parts.capacitor};
-    request.band = {example.FreqMin, example.FreqMax};
-    request.series = parts.series;
-    request.trim = calc::C2Trim{trim.C2Range.value(), trim.tolerance};
-    const std::optional<calc::DriftAnalysis> analysis = calc::AnalyseDrift(request);
+    const std::optional<calc::DriftAnalysis> analysis = calc::AnalyseDrift(TrimmedExample());
     ASSERT_TRUE(analysis);
 
     for (const char separator : {',', '.'}) {

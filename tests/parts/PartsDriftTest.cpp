@@ -104,4 +104,12 @@ TEST_F(PartsDrift, ThePartShowsTheDriftAndTheCopyCarriesIt)
     EXPECT_EQ(Copied(), Report(Expected(std::nullopt)));
 
     EXPECT_EQ(parts->minimumWidth(), leastWidth) << "the part's lines wrap within the window";
+
+    // Unchecked, the part keeps no result of a design it no longer follows.
+    Type("DriftFieldC1", QStringLiteral("0"));
+    ASSERT_FALSE(Shown().isEmpty());
+    group->setFocus();
+    QTest::keyClick(group, Qt::Key_Space);
+    ASSERT_FALSE(group->isChecked());
+    EXPECT_EQ(Shown(), QString());
 }

@@ -509,8 +509,6 @@ void TFormParts::ShowAllowedL1()
          QString::fromStdString(place).replace(QStringLiteral(" или "), QStringLiteral("\nили ")));
 }
 
-// A screen reader learns the span of each scale drawn; an edge of the entered band that a
-// scale does not reach is said in words under the dial.
 // The coil's refusal stays in its part; the rest of the window shows the design as usual.
 void TFormParts::ShowCoil()
 {
@@ -523,6 +521,8 @@ void TFormParts::ShowCoil()
         ui->PartsCoil->Show(QString::fromStdString(calc::WithFinalPeriod(coil->refusal)));
 }
 
+// A screen reader learns the span of each scale drawn; an edge of the entered band that a
+// scale does not reach is said in words under the dial.
 void TFormParts::ShowDial()
 {
     const calc::DialFace &face = analysis->face;
@@ -549,12 +549,15 @@ void TFormParts::ShowDial()
     ui->PartsLabelEdges->setVisible(!beyond.isEmpty());
 }
 
-// Where the table's cells do not read, the part already says so.
+// Where the table's cells do not read, the part already says so; unchecked, it shows nothing.
 void TFormParts::ShowAlignment()
 {
     const std::optional<calc::AlignmentOutcome> &alignment = analysis->alignment;
-    if (!alignment)
+    if (!alignment) {
+        if (!ui->PartsAlignment->isChecked())
+            ui->PartsAlignment->Show(QString());
         return;
+    }
     if (alignment->result)
         ui->PartsAlignment->Show(*alignment->result);
     else
@@ -571,4 +574,6 @@ void TFormParts::ShowDrift()
         ui->PartsDrift->Show(inputs->unread);
     else if (analysis->drift)
         ui->PartsDrift->Show(*analysis->drift);
+    else if (!inputs)
+        ui->PartsDrift->Show(QString()); // unchecked: no result of a design no longer shown
 }
