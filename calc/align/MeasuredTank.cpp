@@ -1,6 +1,8 @@
 #include "calc/align/MeasuredTank.h"
 
+#include "calc/dial/DialMarks.h"
 #include "calc/tank/TuningSolver.h"
+#include "calc/tank/Units.h"
 
 #include <cmath>
 #include <limits>
@@ -10,9 +12,7 @@ namespace {
 
 using Real = long double;
 
-constexpr Real PicoMicro = 1e12L; // 1 / (K · L · f²) in pF for L in µH and f in kHz
 // A frequency this close to an end of the band, relatively, is at that end: the ends carry rounding.
-constexpr double EndSlack = 1e-9;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "calc/align/FallingRoot.h"
 #include "calc/tank/TuningSolver.h"
+#include "calc/tank/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,6 @@ namespace {
 
 using Real = long double;
 
-constexpr Real PicoMicro = 1e12L; // 1 / (K · L · f²) in pF for L in µH and f in kHz
 constexpr Real Percent = 100;
 
 struct Tank {

@@ -4,6 +4,7 @@
 #include "calc/align/AlignMessages.h"
 #include "calc/align/FallingRoot.h"
 #include "calc/tank/TuningSolver.h"
+#include "calc/tank/Units.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +19,6 @@ namespace {
 
 using Real = long double;
 
-constexpr Real PicoMicro = 1e12L; // 1 / (K · L · f²) in pF for L in µH and f in kHz
 constexpr Real Percent = 100;
 constexpr int MostIterations = 500;
 constexpr Real FirstDamping = 1e-3L;

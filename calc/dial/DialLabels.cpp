@@ -14,7 +14,6 @@ namespace {
 // Labels further apart than this, in rotation, leave a stretch to refine.
 constexpr double LongestStretch = 0.2;
 constexpr double StretchSlack = 1e-9; // rotations carry rounding
-constexpr double EndSlack = 1e-9;     // as the marks: a frequency this close to an end is on the dial
 
 struct Placed {
     double rotation = 0;

@@ -1,6 +1,7 @@
 #include "calc/drift/DriftTank.h"
 
 #include "calc/tank/TuningSolver.h"
+#include "calc/tank/Units.h"
 
 #include <cmath>
 
@@ -9,8 +10,7 @@ namespace {
 
 using Real = long double;
 
-constexpr Real PicoMicro = 1e12L; // 1 / (K · L · f²) in pF for L in µH and f in kHz
-constexpr double Slack = 1e-9;    // relative
+constexpr double Slack = 1e-9; // relative
 
 Real TotalAt(const DriftTank &tank, Real Cv)
 {
