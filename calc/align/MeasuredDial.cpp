@@ -6,14 +6,9 @@ std::optional<DialScaleMarks> MeasuredScale(const MeasuredTank &tank, const Tuni
 {
     if (!ResonatesThroughout(tank))
         return std::nullopt;
-    const Band band{MeasuredFrequency(tank, 0), MeasuredFrequency(tank, 1)};
-    const auto rotationOf = [&tank](double kHz) { return MeasuredRotation(tank, kHz); };
-    DialScaleMarks scale{band, MarksWithin(band, rotationOf), std::nullopt, std::nullopt};
-    if (scale.marks.empty())
-        return std::nullopt;
-    scale.lowerEdge = rotationOf(entered.FreqMin);
-    scale.upperEdge = rotationOf(entered.FreqMax);
-    return scale;
+    return ScaleOfBand(
+        {MeasuredFrequency(tank, 0), MeasuredFrequency(tank, 1)},
+        [&tank](double kHz) { return MeasuredRotation(tank, kHz); }, entered);
 }
 
 } // namespace calc

@@ -12,8 +12,6 @@ namespace {
 
 using Real = long double;
 
-// A frequency this close to an end of the band, relatively, is at that end: the ends carry rounding.
-
 } // namespace
 
 double MeasuredCapacitance(const MeasuredTank &tank, double C3)
@@ -40,22 +38,8 @@ std::optional<double> MeasuredRotation(const MeasuredTank &tank, double kHz)
 {
     if (!ResonatesThroughout(tank))
         return std::nullopt;
-    const double low = MeasuredFrequency(tank, 0);
-    const double high = MeasuredFrequency(tank, 1);
-    if (!(kHz >= low * (1 - EndSlack) && kHz <= high * (1 + EndSlack)))
-        return std::nullopt;
-    if (kHz <= low)
-        return 0.0;
-    if (kHz >= high)
-        return 1.0;
-    // The series branch at kHz, then C3 from 1/branch = 1/C1 + 1/(C2′ + C3).
-    const Real branch = PicoMicro / (K * Real{tank.L1} * (Real{kHz} * kHz)) - tank.C4;
-    const Real C3 = branch * tank.C1 / (tank.C1 - branch) - tank.C2;
-    const auto rotation = RotationAtCapacitance(tank.capacitor, static_cast<double>(C3));
-    // Inside the band C3 lies between the ends, to rounding.
-    if (!rotation)
-        return std::fabs(C3 - tank.capacitor.CMax) < std::fabs(C3 - tank.capacitor.CMin) ? 0.0 : 1.0;
-    return rotation;
+    const Band band{MeasuredFrequency(tank, 0), MeasuredFrequency(tank, 1)};
+    return TankRotation(tank.L1, tank.C4, tank.C1, tank.C2, tank.capacitor, band, kHz);
 }
 
 } // namespace calc

@@ -72,6 +72,14 @@ std::optional<Band> BandOfPair(const TuningInputs &inputs, const PlateCurve &cur
 std::optional<double> RotationWithin(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2,
                                      Band band, double kHz)
 {
+    return TankRotation(inputs.L1, inputs.C4, C1, C2, curve, band, kHz);
+}
+
+} // namespace
+
+std::optional<double> TankRotation(double L1, double C4, double C1, double C2, const PlateCurve &curve, Band band,
+                                   double kHz)
+{
     if (!(kHz >= Widened(band.FreqMin, -1) && kHz <= Widened(band.FreqMax, +1)))
         return std::nullopt;
     if (kHz <= band.FreqMin)
@@ -79,7 +87,7 @@ std::optional<double> RotationWithin(const TuningInputs &inputs, const PlateCurv
     if (kHz >= band.FreqMax)
         return 1.0;
     // The tank's capacitance at kHz, less C4, is C1 in series with C2 + C3.
-    const Real branch = PicoMicro / (K * Real{inputs.L1} * (Real{kHz} * kHz)) - inputs.C4;
+    const Real branch = PicoMicro / (K * Real{L1} * (Real{kHz} * kHz)) - C4;
     const Real C3 = branch * C1 / (C1 - branch) - C2;
     const auto rotation = RotationAtCapacitance(curve, static_cast<double>(C3));
     // Inside the band C3 lies between the ends, to rounding.
@@ -87,8 +95,6 @@ std::optional<double> RotationWithin(const TuningInputs &inputs, const PlateCurv
         return std::fabs(C3 - curve.CMax) < std::fabs(C3 - curve.CMin) ? 0.0 : 1.0;
     return rotation;
 }
-
-} // namespace
 
 std::optional<DialSteps> DialStepsFor(Band band)
 {
@@ -164,13 +170,18 @@ std::optional<DialScaleMarks> ScaleMarksOf(const TuningInputs &inputs, const Pla
     const auto band = BandOfPair(inputs, curve, C1, C2);
     if (!band)
         return std::nullopt;
-    DialScaleMarks scale{
-        *band, MarksWithin(*band, [&](double kHz) { return RotationWithin(inputs, curve, C1, C2, *band, kHz); }),
-        std::nullopt, std::nullopt};
+    return ScaleOfBand(
+        *band, [&](double kHz) { return RotationWithin(inputs, curve, C1, C2, *band, kHz); }, inputs);
+}
+
+std::optional<DialScaleMarks> ScaleOfBand(Band band, const std::function<std::optional<double>(double kHz)> &rotationOf,
+                                          const TuningInputs &entered)
+{
+    DialScaleMarks scale{band, MarksWithin(band, rotationOf), std::nullopt, std::nullopt};
     if (scale.marks.empty())
         return std::nullopt;
-    scale.lowerEdge = RotationWithin(inputs, curve, C1, C2, *band, inputs.FreqMin);
-    scale.upperEdge = RotationWithin(inputs, curve, C1, C2, *band, inputs.FreqMax);
+    scale.lowerEdge = rotationOf(entered.FreqMin);
+    scale.upperEdge = rotationOf(entered.FreqMax);
     return scale;
 }
 

@@ -38,6 +38,10 @@ struct DialMark {
 // law's inverse. None where the dial never gets there; a frequency within EndSlack of
 // an end of the dial is at that end.
 std::optional<double> RotationAt(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double kHz);
+// The same for any tank of this circuit whose band is known: L1 ∥ C4 ∥ (C1 in series with
+// C2 + C3), the variable capacitor on its curve.
+std::optional<double> TankRotation(double L1, double C4, double C1, double C2, const PlateCurve &curve, Band band,
+                                   double kHz);
 // The tank's resonance at a rotation. Throws Failure where there is none (as TankFrequency).
 double DialFrequency(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2, double rotation);
 
@@ -76,6 +80,9 @@ std::vector<MissedEdge> MissedEdges(const DialScaleMarks &scale, const TuningInp
 
 // The pair's scale on the capacitor: none where the pair has no band or the band no marks.
 std::optional<DialScaleMarks> ScaleMarksOf(const TuningInputs &inputs, const PlateCurve &curve, double C1, double C2);
+// The scale of any tank over its band, `rotationOf` placing each frequency: none without marks.
+std::optional<DialScaleMarks> ScaleOfBand(Band band, const std::function<std::optional<double>(double kHz)> &rotationOf,
+                                          const TuningInputs &entered);
 
 // The window's two scales: the ideal pair's and the chosen standard pair's, each with a mark
 // on every multiple of its band's tick step (DialStepsFor), labelled on the label step; the
