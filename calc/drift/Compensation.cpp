@@ -1,6 +1,7 @@
 #include "calc/drift/Compensation.h"
 
 #include "calc/drift/DriftMessages.h"
+#include "calc/parts/TrimPlan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,13 +70,9 @@ CompensationFit FitOf(const DriftTank &tank, const TankDrift &drift, const Tempc
                              : NearestFitting(values, Cc, [&](double value) { return value <= place.capacitor; });
     fit.rest.C = place.capacitor - fit.CcStandard;
     if (trimmed) {
-        double F = 0;
-        for (const double value : values)
-            if (fitsAsFixed(fit.CcStandard + value))
-                F = value;
-        const double fixed = fit.CcStandard + F;
-        fit.rest.fixed = F;
-        fit.rest.trimmer = Interval{trim->range.Min - fixed * (1 + t), trim->range.Max - fixed * (1 - t)};
+        const C2Split split = SplitC2(series, trim->range, trim->tolerance, fit.CcStandard);
+        fit.rest.fixed = split.fixed;
+        fit.rest.trimmer = split.trimmer;
     }
     fit.exact = {DriftWith(tank, tempcos, place, step, drift.low, Cc),
                  DriftWith(tank, tempcos, place, step, drift.high, Cc)};

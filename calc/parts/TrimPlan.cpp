@@ -100,17 +100,25 @@ std::optional<TrimPlan> PlanTrim(const TuningInputs &in, double C1, Series serie
     plan.C2Range = Between(atLow->C2, atHigh->C2);
     plan.L1Range = Between(atLow->L1, atHigh->L1);
 
-    // The fixed part is bought at the same tolerance: the trimmer makes up for it at its high
-    // end when the least C2 is wanted, and at its low end when the most is.
+    const C2Split split = SplitC2(series, *plan.C2Range, tolerancePercent);
+    plan.C2Fixed = split.fixed;
+    plan.trimmer = split.trimmer;
+    return plan;
+}
+
+// The fixed parts are bought at the same tolerance: the trimmer makes up for them at its high
+// end when the least C2 is wanted, and at its low end when the most is.
+C2Split SplitC2(Series series, Interval range, double tolerancePercent, double given)
+{
+    const Real t = tolerancePercent / Percent;
     const std::vector<double> values = SeriesValues(series);
     const auto above = std::find_if(values.begin(), values.end(), [&](double value) {
-        return static_cast<Real>(value) * (1 + t) > plan.C2Range->Min;
+        return (given + static_cast<Real>(value)) * (1 + t) > range.Min;
     });
-    const Real fixed = above == values.begin() ? 0 : *(above - 1);
-    plan.C2Fixed = static_cast<double>(fixed);
-    plan.trimmer = Interval{static_cast<double>(plan.C2Range->Min - fixed * (1 + t)),
-                            static_cast<double>(plan.C2Range->Max - fixed * (1 - t))};
-    return plan;
+    const double F = above == values.begin() ? 0 : *(above - 1);
+    const Real fixed = given + static_cast<Real>(F);
+    return {F, Interval{static_cast<double>(range.Min - fixed * (1 + t)),
+                        static_cast<double>(range.Max - fixed * (1 - t))}};
 }
 
 } // namespace calc

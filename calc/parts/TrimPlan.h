@@ -22,6 +22,16 @@ struct TrimPlan {
     std::optional<Interval> trimmer; // C2Range->Min − F·(1 + t) … C2Range->Max − F·(1 − t): whatever F's tolerance
 };
 
+// C2 over `range` as bought parts of tolerance t (percent), beside a part `given` already fixed
+// in it (a compensating capacitor, say): the largest series value F with (given + F)·(1 + t) ≤
+// range.Min, or 0, and the trimmer that makes up the rest whatever the fixed parts' tolerance,
+// range.Min − (given + F)·(1 + t) … range.Max − (given + F)·(1 − t).
+struct C2Split {
+    double fixed = 0; // F
+    Interval trimmer;
+};
+C2Split SplitC2(Series series, Interval range, double tolerancePercent, double given = 0);
+
 // None where the nominal C1 has no C2 ≥ 0, and for inputs that describe no circuit: a band
 // not rising, a capacitor whose CMax is not above CMin, a negative CMin or C4, C1 ≤ 0.
 // inputs.L1 is not read. Throws nothing.
