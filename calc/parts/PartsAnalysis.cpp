@@ -286,7 +286,7 @@ PartsAnalysis Analysed(PartsAnalysis analysis, const Design &request, const Math
     analysis.face.ideal = ScaleMarksOf(inputs, analysis.capacitor, ideal.C1, ideal.C2);
     if (chosen)
         analysis.face.standard = analysis.dialScale;
-    analysis.marks = PrintedMarksOf(analysis, request.dial);
+    RedrawDial(analysis, request.dial);
     if (request.coil) {
         // A tank built without trimming keeps the entered coil: its parts list names no trimmer.
         const bool trimmed = request.dialFor != DialFor::Standard;
@@ -311,6 +311,12 @@ std::vector<DialMark> PrintedMarksOf(const PartsAnalysis &analysis, const DialOp
     return MarksOf(coil, analysis.capacitor, tank->C1, tank->C2, PrintedLabelRoom(options));
 }
 
+void RedrawDial(PartsAnalysis &analysis, const DialOptions &options)
+{
+    analysis.dialOptions = options;
+    analysis.marks = PrintedMarksOf(analysis, options);
+}
+
 const std::optional<StandardPair> &ChosenPair(const PartsAnalysis &analysis)
 {
     return analysis.fit == Fit::Cover ? analysis.cover : analysis.standard;
@@ -322,7 +328,6 @@ PartsAnalysis AnalyseParts(const Design &design, const MathErrorReporter &report
     analysis.inputs = design.inputs;
     analysis.series = design.series;
     analysis.fit = design.fit;
-    analysis.dialOptions = design.dial;
     analysis.capacitor = design.capacitor.value_or(CurveOf(PlateLaw::Slc, design.inputs.CMin, design.inputs.CMax));
     // A measured capacitor brings its own ends: the design is for them.
     analysis.inputs.CMin = analysis.capacitor.CMin;

@@ -123,5 +123,7 @@ PartsAnalysis AnalyseParts(const Design &design, const MathErrorReporter &report
 // The marks of the analysis' dial tank as the page of these options prints them: the marks
 // table of that page. Empty where the analysis has no dial tank.
 std::vector<DialMark> PrintedMarksOf(const PartsAnalysis &analysis, const DialOptions &options);
+// The analysis for a printed dial of other options: its options and marks, nothing else, change.
+void RedrawDial(PartsAnalysis &analysis, const DialOptions &options);
 
 } // namespace calc

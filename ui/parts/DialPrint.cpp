@@ -103,12 +103,16 @@ void TFormDialPrint::Analyse()
     design.dial = ChosenOptions();
     design.dialFor = ChosenTank();
     analysis = calc::AnalyseParts(design);
+    ShowDial();
+}
+
+// The dial's options change its marks alone: the tank stays analysed.
+void TFormDialPrint::ShowDial()
+{
     // The labels of this tank may need a larger dial than the one shown.
     FitSizeToPage();
-    if (ChosenOptions().size != design.dial.size) {
-        design.dial = ChosenOptions();
-        analysis = calc::AnalyseParts(design);
-    }
+    design.dial = ChosenOptions();
+    calc::RedrawDial(analysis, design.dial);
     ui->DialPrintPreview->ShowPage(analysis, analysis.dialOptions);
 }
 
@@ -141,7 +145,13 @@ void TFormDialPrint::DialPrintComboShapeChange(int)
     DialPrintOptionChange();
 }
 
-void TFormDialPrint::DialPrintOptionChange() { Analyse(); }
+void TFormDialPrint::DialPrintOptionChange()
+{
+    if (ChosenTank() != design.dialFor)
+        Analyse();
+    else
+        ShowDial();
+}
 
 void TFormDialPrint::DialPrintButtonSaveClick()
 {

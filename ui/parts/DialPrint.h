@@ -42,6 +42,7 @@ private:
     void OfferMeasured();
     // The design with this window's choices, analysed.
     void Analyse();
+    void ShowDial();
     void FitSizeToPage();
 
     std::unique_ptr<Ui::TFormDialPrint> ui;
