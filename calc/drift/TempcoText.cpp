@@ -1,6 +1,7 @@
 #include "calc/drift/TempcoText.h"
 
 #include "calc/Failure.h"
+#include "calc/TypedNumber.h"
 #include "calc/drift/DriftMessages.h"
 
 #include <charconv>
@@ -8,42 +9,12 @@
 #include <string>
 
 namespace calc {
-namespace {
-
-constexpr std::string_view UnicodeMinus = "−";
-
-// The number in ASCII as from_chars reads it: one sign at most, "+" dropped, "," as ".".
-std::optional<double> NumberFrom(std::string_view text)
-{
-    std::string ascii;
-    if (text.starts_with(UnicodeMinus)) {
-        ascii = "-";
-        text.remove_prefix(UnicodeMinus.size());
-    } else if (text.starts_with('+') || text.starts_with('-')) {
-        if (text.front() == '-')
-            ascii = "-";
-        text.remove_prefix(1);
-    }
-    if (text.empty()
-        || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.' || text.front() == ','))
-        return std::nullopt;
-    for (const char c : text)
-        ascii.push_back(c == ',' ? '.' : c);
-    double value = 0;
-    const char *end = ascii.data() + ascii.size();
-    const auto [stop, error] = std::from_chars(ascii.data(), end, value, std::chars_format::fixed);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
 
 std::optional<Tempco> TempcoFromText(std::string_view text)
 {
     if (const std::optional<TempClass> tempClass = TempClassFromName(text))
         return TempcoOf(*tempClass);
-    const std::optional<double> ppm = NumberFrom(text);
+    const std::optional<double> ppm = TypedNumber(text);
     if (!ppm || !(std::fabs(*ppm) <= LargestTempco))
         return std::nullopt;
     return TempcoOf(*ppm);
@@ -66,7 +37,7 @@ TempcoSetting ParseTempcoOption(std::string_view value)
         throw Failure(TempcoUnknownPartMessage(key));
     if (const std::optional<Tempco> tempco = TempcoFromText(coefficient))
         return {*part, *tempco};
-    if (NumberFrom(coefficient))
+    if (TypedNumber(coefficient))
         throw Failure(TempcoBeyondLimitMessage);
     throw Failure(TempcoUnknownClassMessage(coefficient));
 }

@@ -4,9 +4,9 @@
 
 #include "app/Session.h"
 
+#include "calc/TypedNumber.h"
 #include "calc/report/AlignmentWording.h"
 
-#include <QLocale>
 #include <QStringList>
 #include <QTableWidgetItem>
 
@@ -31,14 +31,8 @@ bool Blank(const QTableWidget *table, int row)
     return CellText(table, row, RotationColumn).isEmpty() && CellText(table, row, FrequencyColumn).isEmpty();
 }
 
-// Either decimal mark, whatever the regional settings; no thousands separator.
-std::optional<double> Number(QString text)
-{
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    return ok ? std::optional(value) : std::nullopt;
-}
+// Either decimal mark, whatever the regional settings.
+std::optional<double> Number(const QString &text) { return calc::TypedNumber(text.trimmed().toStdString()); }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "ui/parts/DriftPart.h"
 
 #include "app/Session.h"
+#include "calc/TypedNumber.h"
 #include "calc/drift/TempcoText.h"
 #include "calc/report/DriftWording.h"
 #include "calc/report/PartsReport.h"
@@ -9,9 +10,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QLocale>
-
-#include <cmath>
 
 namespace {
 
@@ -32,11 +30,7 @@ void FillClasses(QComboBox &chooser)
 // A number typed with "." or "," before the fraction, "−" as "-"; none for anything else.
 std::optional<double> NumberOf(const QLineEdit &field)
 {
-    QString text = field.text().trimmed();
-    text.replace(QChar(u'−'), QChar(u'-')).replace(QChar(u','), QChar(u'.'));
-    bool read = false;
-    const double value = QLocale::c().toDouble(text, &read);
-    return read && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    return calc::TypedNumber(field.text().trimmed().toStdString());
 }
 
 } // namespace
