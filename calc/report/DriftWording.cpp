@@ -158,14 +158,6 @@ PartsListEntry DriftPartsListEntry(const DriftAnalysis &analysis, TankPart part,
             true};
 }
 
-std::vector<std::string> DriftPartsListLines(const DriftAnalysis &analysis, char separator)
-{
-    std::vector<std::string> lines;
-    for (const TankPart part : {TankPart::C1, TankPart::C2, TankPart::C3, TankPart::C4})
-        lines.push_back(std::string(TankPartName(part)) + ": " + DriftPartsListEntry(analysis, part, separator).text);
-    return lines;
-}
-
 std::string DriftRefusalText(const DriftOutcome &outcome, char separator)
 {
     if (outcome.analysis)

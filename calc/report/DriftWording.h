@@ -36,8 +36,4 @@ struct PartsListEntry {
 };
 PartsListEntry DriftPartsListEntry(const DriftAnalysis &analysis, TankPart part, char separator);
 
-// The page's parts list: each capacitor of the tank with its class, and the capacitor that takes
-// the recommended compensation as its two parts (the compensating one and the rest).
-std::vector<std::string> DriftPartsListLines(const DriftAnalysis &analysis, char separator);
-
 } // namespace calc

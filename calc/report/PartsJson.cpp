@@ -1,7 +1,7 @@
 #include "calc/report/PartsJson.h"
 
 #include "calc/report/DriftWording.h"
-#include "calc/report/PartsReport.h"
+#include "calc/report/NumberText.h"
 
 #include <cmath>
 #include <cstddef>

@@ -8,11 +8,9 @@
 #include "calc/report/Wording.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
-#include <system_error>
 
 namespace calc {
 namespace {

@@ -194,12 +194,24 @@ TEST(DriftWording, EdgeDriftingMoreIsSaid)
     EXPECT_GT(worse, 0) << "no case of an edge drifting more was met";
 }
 
+// The page's entry for each capacitor, its name before it: its class, or the compensated one's two parts.
+std::vector<std::string> PartsListLines(const calc::DriftAnalysis &analysis, char separator)
+{
+    std::vector<std::string> lines;
+    for (const TankPart part : {TankPart::C1, TankPart::C2, TankPart::C3, TankPart::C4}) {
+        const calc::PartsListEntry entry = calc::DriftPartsListEntry(analysis, part, separator);
+        EXPECT_EQ(entry.replacesValue, entry.text.find(" и ") != std::string::npos) << entry.text;
+        lines.push_back(std::string(calc::TankPartName(part)) + ": " + entry.text);
+    }
+    return lines;
+}
+
 TEST(DriftWording, PartsListSplitsTheCompensatedCapacitor)
 {
     {
         SCOPED_TRACE("compensated in C4");
         const calc::DriftAnalysis analysis = Analysed(TrimmedExample());
-        const std::vector<std::string> lines = calc::DriftPartsListLines(analysis, ',');
+        const std::vector<std::string> lines = PartsListLines(analysis, ',');
         ASSERT_EQ(lines.size(), 4u);
         EXPECT_EQ(lines[0], "C1: NP0, 0 ppm/K (принято)");
         EXPECT_EQ(lines[1], "C2: NP0, 0 ppm/K (принято)");
@@ -214,7 +226,7 @@ TEST(DriftWording, PartsListSplitsTheCompensatedCapacitor)
         ASSERT_EQ(analysis.compensation.recommended, calc::CompensationPlace::C2);
         const calc::CompensationFit &fit = analysis.compensation.C2.fit.value();
         ASSERT_TRUE(fit.rest.trimmer);
-        const std::vector<std::string> lines = calc::DriftPartsListLines(analysis, '.');
+        const std::vector<std::string> lines = PartsListLines(analysis, '.');
         ASSERT_EQ(lines.size(), 4u);
         EXPECT_NE(lines[1].find(" N750 и "), std::string::npos) << lines[1];
         EXPECT_NE(lines[1].find(" NP0 (принято), подстроечный "), std::string::npos) << lines[1];
