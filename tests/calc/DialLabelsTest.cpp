@@ -165,8 +165,8 @@ TEST(DialLabels, PrintedDialsOfTheBuildersDesigns)
             }
 }
 
-// The window's choice among the marks the page made, on a row of text 7 px a character, the
-// ends' labels already there.
+// The window's choice among its scale's marks (every tick of the band), on a row of text 7 px a
+// character, the ends' labels already there.
 TEST(DialLabels, ChosenAmongMarksBesideWhatIsTaken)
 {
     for (const BuilderDesign &design : BuilderDesigns)
@@ -177,8 +177,9 @@ TEST(DialLabels, ChosenAmongMarksBesideWhatIsTaken)
                 const calc::PlateCurve curve = calc::CurveOf(law, in.CMin, in.CMax);
                 const calc::PartsAnalysis analysis =
                     calc::AnalyseParts(calc::Design(in, calc::Series::E12, std::nullopt, curve));
-                ASSERT_TRUE(analysis.standard);
-                Dial dial{analysis.standard->band, nullptr, {}};
+                ASSERT_TRUE(analysis.face.standard);
+                const calc::DialScaleMarks &scale = *analysis.face.standard;
+                Dial dial{scale.band, nullptr, {}};
                 dial.room.clearance = 4;
                 dial.room.taken = {{0, 0, 42, 14}, {width - 42, 0, width, 14}};
                 dial.room.place = [width](const DialMark &mark) {
@@ -186,14 +187,14 @@ TEST(DialLabels, ChosenAmongMarksBesideWhatIsTaken)
                     const double x = 24 + mark.rotation * (width - 48);
                     return calc::LabelBox{x - half, 0, x + half, 14};
                 };
-                std::vector<DialMark> marks = analysis.marks;
+                std::vector<DialMark> marks = scale.marks;
                 calc::ChooseLabels(marks, dial.band, dial.room);
                 std::vector<DialMark> unlabelled = marks;
                 for (DialMark &mark : unlabelled)
                     mark.labelled = false;
                 CheckRule(dial, marks, &unlabelled);
-                ASSERT_EQ(marks.size(), analysis.marks.size());
+                ASSERT_EQ(marks.size(), scale.marks.size());
                 for (std::size_t i = 0; i < marks.size(); ++i)
-                    EXPECT_EQ(marks[i].kHz, analysis.marks[i].kHz);
+                    EXPECT_EQ(marks[i].kHz, scale.marks[i].kHz);
             }
 }
