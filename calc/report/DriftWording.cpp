@@ -5,6 +5,7 @@
 #include "calc/report/Wording.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace calc {
 namespace {
@@ -178,15 +179,9 @@ std::vector<std::string> DriftReportLines(const DriftOutcome &outcome, char sepa
         outcome.analysis ? DriftSectionLines(*outcome.analysis, separator)
                          : std::vector<std::string>{SectionHeading, "  " + DriftRefusalText(outcome, separator)};
     std::vector<std::string> lines;
-    for (const std::string &line : section) {
-        const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
-        const std::string beneath(indent + ContinuedIndent, ' ');
-        const std::string wrapped = words::Wrapped(line.substr(indent), width - indent - ContinuedIndent);
-        for (std::size_t at = 0, next = 0; at < wrapped.size(); at = next + 1) {
-            next = std::min(wrapped.find('\n', at), wrapped.size());
-            lines.push_back((at == 0 ? std::string(indent, ' ') : beneath) + wrapped.substr(at, next - at));
-        }
-    }
+    for (const std::string &line : section)
+        for (std::string &piece : words::WrappedLines(line, width, ContinuedIndent))
+            lines.push_back(std::move(piece));
     return lines;
 }
 

@@ -240,16 +240,9 @@ void AlignmentSection(std::string &out, const PartsAnalysis &analysis, const Wri
         return;
     }
     // A line's indent is kept on the lines it is broken into.
-    for (const std::string &line : AlignmentLines(*analysis.alignment->result, number.separator)) {
-        const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
-        const std::string margin(indent, ' ');
-        const std::string wrapped = words::Wrapped(line.substr(indent), ReportWidth - indent);
-        for (std::size_t at = 0; at <= wrapped.size();) {
-            const std::size_t end = std::min(wrapped.find('\n', at), wrapped.size());
-            Line(out, margin + wrapped.substr(at, end - at));
-            at = end + 1;
-        }
-    }
+    for (const std::string &line : AlignmentLines(*analysis.alignment->result, number.separator))
+        for (const std::string &piece : words::WrappedLines(line, ReportWidth))
+            Line(out, piece);
 }
 
 void Coil(std::string &out, const CoilOutcome &coil, char separator)

@@ -1,5 +1,6 @@
 #include "calc/report/Wording.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -45,6 +46,19 @@ std::string Wrapped(const std::string &sentence, std::size_t width)
     }
     out += line;
     return out;
+}
+
+std::vector<std::string> WrappedLines(const std::string &line, std::size_t width, std::size_t further)
+{
+    const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+    const std::string wrapped = Wrapped(line.substr(indent), width - indent - further);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at <= wrapped.size();) {
+        const std::size_t end = std::min(wrapped.find('\n', at), wrapped.size());
+        lines.push_back(std::string(at == 0 ? indent : indent + further, ' ') + wrapped.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
 }
 
 std::string MissedEdgeText(const MissedEdge &edge, const std::function<std::string(double)> &entered,

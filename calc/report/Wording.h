@@ -119,6 +119,9 @@ std::string Filled(const char *pattern, const std::vector<std::string> &texts);
 // A sentence broken between words into lines of at most `width` characters where it can be,
 // joined by newlines.
 std::string Wrapped(const std::string &sentence, std::size_t width);
+// A line of a section so broken, each piece a line of its own: the first keeps the line's indent,
+// the rest stand `further` columns beneath it. An empty line stays one empty line.
+std::vector<std::string> WrappedLines(const std::string &line, std::size_t width, std::size_t further = 0);
 // Terminal columns of UTF-8 text: every character here is one column wide.
 std::size_t Columns(std::string_view text);
 
