@@ -8,20 +8,14 @@ namespace {
 
 constexpr double ALTolerancePercent = 5;
 
-// One section's numbers, all with the same decimal mark.
-class Writer {
+// The section's numbers with its units.
+class Writer : public NumberWriter {
 public:
-    explicit Writer(char separator) : separator(separator) {}
+    using NumberWriter::NumberWriter;
+    using NumberWriter::Range;
 
-    std::string operator()(double value, Quantity quantity) const { return NumberText(value, quantity, separator); }
-    std::string Range(const Interval &range, Quantity quantity) const
-    {
-        return (*this)(range.Min, quantity) + " … " + (*this)(range.Max, quantity);
-    }
+    std::string Range(const Interval &range, Quantity quantity) const { return Range(range.Min, range.Max, quantity); }
     std::string Millimetres(double value, Quantity quantity) const { return (*this)(value, quantity) + " мм"; }
-
-private:
-    const char separator;
 };
 
 std::string TargetLine(const CoilTarget &target, const Writer &number)

@@ -15,12 +15,11 @@ constexpr const char *HzPerK = " Гц/K";
 constexpr std::size_t ContinuedIndent = 2; // a line carried on stands this much further in
 constexpr const char *PpmPerK = " ppm/K";
 
-// One section's numbers, all with the same decimal mark.
-class Writer {
+// The section's numbers with its units.
+class Writer : public NumberWriter {
 public:
-    explicit Writer(char separator) : separator(separator) {}
+    using NumberWriter::NumberWriter;
 
-    std::string operator()(double value, Quantity quantity) const { return NumberText(value, quantity, separator); }
     std::string Drift(double HzPerKelvin) const { return (*this)(HzPerKelvin, Quantity::Factor) + HzPerK; }
     std::string Picofarads(double pF, Quantity quantity) const { return (*this)(pF, quantity) + " пФ"; }
     // A class's coefficient is a whole number; any other is written to hundredths.
@@ -28,8 +27,6 @@ public:
     {
         return (*this)(tempco.ppm, tempco.tempClass ? Quantity::Entered : Quantity::Factor) + PpmPerK;
     }
-
-    const char separator;
 };
 
 std::string OriginSuffix(TempcoOrigin origin)

@@ -25,4 +25,19 @@ enum class Quantity {
 // 0 never negative. `separator` is the decimal mark ("," or ".").
 std::string NumberText(double value, Quantity quantity, char separator);
 
+// The numbers of one text, all with the same decimal mark; each family's wording adds its units.
+class NumberWriter {
+public:
+    explicit NumberWriter(char separator) : separator(separator) {}
+
+    std::string operator()(double value, Quantity quantity) const { return NumberText(value, quantity, separator); }
+    // "low … high".
+    std::string Range(double low, double high, Quantity quantity) const
+    {
+        return (*this)(low, quantity) + " … " + (*this)(high, quantity);
+    }
+
+    const char separator;
+};
+
 } // namespace calc

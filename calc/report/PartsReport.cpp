@@ -48,23 +48,16 @@ void Wrapped(std::string &out, const std::string &sentence)
 }
 
 // One report's numbers, all with the same decimal mark.
-class Writer {
+class Writer : public NumberWriter {
 public:
-    explicit Writer(char separator) : separator(separator) {}
+    using NumberWriter::NumberWriter;
 
-    std::string operator()(double value, Quantity quantity) const { return NumberText(value, quantity, separator); }
-    std::string Range(double low, double high, Quantity quantity) const
-    {
-        return (*this)(low, quantity) + " … " + (*this)(high, quantity);
-    }
     std::string Pair(double C1, double C2) const
     {
         return Filled(words::Pair, {(*this)(C1, Quantity::Entered),
                                     C2 == 0 ? std::string(words::NoC2)
                                             : Filled(words::Picofarads, {(*this)(C2, Quantity::Entered)})});
     }
-
-    const char separator;
 };
 
 // "прямоемкостный" → "прямоемкостного": the heading speaks of the capacitor.
