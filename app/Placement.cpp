@@ -66,8 +66,10 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // A spontaneous Hide is the window system's (minimizing): the showing goes on.
-        if (watched == window && event->type() == QEvent::Hide && !event->spontaneous())
+        if (watched == window && event->type() == QEvent::Hide && !event->spontaneous() && frame) {
             frame.reset();
+            AskFrameExtentsOnWithdrawal(window->windowHandle());
+        }
         return false;
     }
 

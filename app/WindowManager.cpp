@@ -4,6 +4,7 @@
 
 #include "app/XServer.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -51,14 +52,14 @@ xcb_connection_t *QtConnection()
 // Atoms are the server's, the same on every connection; asked for once, all together.
 struct Atoms {
     xcb_atom_t check = XCB_ATOM_NONE, supported = XCB_ATOM_NONE, request = XCB_ATOM_NONE, extents = XCB_ATOM_NONE,
-               motifHints = XCB_ATOM_NONE;
+               motifHints = XCB_ATOM_NONE, state = XCB_ATOM_NONE;
 };
 
 const Atoms &AtomsOf(xcb_connection_t *connection)
 {
     static const Atoms atoms = [connection] {
-        const char *names[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
-                               "_NET_FRAME_EXTENTS", "_MOTIF_WM_HINTS"};
+        const char *names[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",  "_NET_REQUEST_FRAME_EXTENTS",
+                               "_NET_FRAME_EXTENTS",       "_MOTIF_WM_HINTS", "WM_STATE"};
         xcb_intern_atom_cookie_t cookies[std::size(names)];
         for (std::size_t i = 0; i < std::size(names); ++i)
             cookies[i] = xcb_intern_atom(connection, false, std::strlen(names[i]), names[i]);
@@ -67,7 +68,7 @@ const Atoms &AtomsOf(xcb_connection_t *connection)
             const auto reply = Owned(xcb_intern_atom_reply(connection, cookies[i], nullptr));
             found[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
         }
-        return Atoms{found[0], found[1], found[2], found[3], found[4]};
+        return Atoms{found[0], found[1], found[2], found[3], found[4], found[5]};
     }();
     return atoms;
 }
@@ -116,33 +117,65 @@ bool IsAnswer(const xcb_generic_event_t *event, xcb_window_t window, xcb_atom_t 
     return change->window == window && change->atom == extents && change->state == XCB_PROPERTY_NEW_VALUE;
 }
 
-// Until the property changes on the window, or the deadline. The events come on the
-// program's own connection, so Qt's reader takes none of them and sees none.
-bool AwaitNewValue(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t extents,
-                   std::chrono::steady_clock::time_point deadline)
+// A request sent and not yet read: its window, the window manager asked, the time it has, and
+// whether its answer has come in.
+struct Request {
+    xcb_window_t window = XCB_WINDOW_NONE;
+    xcb_window_t answerer = XCB_WINDOW_NONE;
+    std::chrono::steady_clock::time_point deadline;
+    bool answered = false;
+};
+// The requests sent for windows' next showings, one a window.
+std::vector<Request> sent;
+// Windows hidden by the program whose withdrawal the window manager has not yet announced.
+std::vector<xcb_window_t> withdrawing;
+
+Request *SentFor(xcb_window_t window)
+{
+    const auto found =
+        std::find_if(sent.begin(), sent.end(), [window](const Request &it) { return it.window == window; });
+    return found == sent.end() ? nullptr : &*found;
+}
+
+void ForgetRequest(xcb_window_t window)
+{
+    std::erase_if(sent, [window](const Request &request) { return request.window == window; });
+}
+
+bool IsWithdrawing(xcb_window_t window)
+{
+    return std::find(withdrawing.begin(), withdrawing.end(), window) != withdrawing.end();
+}
+
+// What came in on the program's own connection: the answers to requests sent are noted,
+// the rest dropped.
+void ReadQueuedEvents(xcb_connection_t *connection, xcb_atom_t extents)
+{
+    while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+        for (Request &request : sent)
+            if (IsAnswer(event, request.window, extents))
+                request.answered = true;
+        std::free(event);
+    }
+}
+
+// Until the request's answer has come, or its deadline. The events come on the program's own
+// connection, so Qt's reader takes none of them and sees none.
+bool AwaitAnswer(xcb_connection_t *connection, const Request &request, xcb_atom_t extents)
 {
     pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
     for (;;) {
-        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
-            const bool answered = IsAnswer(event, window, extents);
-            std::free(event);
-            if (answered)
-                return true;
-        }
+        ReadQueuedEvents(connection, extents);
+        if (const Request *known = SentFor(request.window); !known || known->answered)
+            return known;
         if (xcb_connection_has_error(connection))
             return false;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(request.deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return false;
         poll(&socket, 1, static_cast<int>(left.count()));
     }
-}
-
-// What came in since the last request: events of windows no longer asked about.
-void DropQueuedEvents(xcb_connection_t *connection)
-{
-    while (xcb_generic_event_t *event = xcb_poll_for_event(connection))
-        std::free(event);
 }
 
 void SelectPropertyChanges(xcb_connection_t *connection, xcb_window_t window, bool on)
@@ -151,35 +184,24 @@ void SelectPropertyChanges(xcb_connection_t *connection, xcb_window_t window, bo
     xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
 }
 
-// A request sent and not yet read: its window, the window manager asked, the time it has.
-struct Request {
-    xcb_window_t window = XCB_WINDOW_NONE;
-    xcb_window_t answerer = XCB_WINDOW_NONE;
-    std::chrono::steady_clock::time_point deadline;
-};
-// The request sent ahead for a window, or that none could be sent for it.
-struct Ahead {
-    xcb_window_t window = XCB_WINDOW_NONE;
-    std::optional<Request> request;
-};
-std::optional<Ahead> ahead;
-
-std::optional<Request> Send(QWindow *window)
+// A request for the window's next showing, kept with those sent for other windows; where none
+// can be sent, the window has none.
+void Send(xcb_window_t native)
 {
+    ForgetRequest(native);
     xcb_connection_t *qt = QtConnection();
     xcb_connection_t *own = qt ? OwnXConnection() : nullptr;
     if (!own)
-        return std::nullopt;
-    const auto native = static_cast<xcb_window_t>(window->winId());
+        return;
     // A round trip on Qt's connection: the server has made the window before it is spoken of on the other.
     const auto geometry = Owned(xcb_get_geometry_reply(qt, xcb_get_geometry(qt, native), nullptr));
     if (!geometry)
-        return std::nullopt;
+        return;
     const Atoms &atoms = AtomsOf(own);
-    DropQueuedEvents(own);
+    ReadQueuedEvents(own, atoms.extents);
     const xcb_window_t answerer = FrameAnswerer(own, geometry->root, atoms);
     if (answerer == XCB_WINDOW_NONE || answerer == silentWindowManager)
-        return std::nullopt;
+        return;
 
     // Cleared first, so what is read afterwards is the answer to this request.
     SelectPropertyChanges(own, native, true);
@@ -193,14 +215,15 @@ std::optional<Request> Send(QWindow *window)
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(own);
-    return Request{native, answerer, std::chrono::steady_clock::now() + FrameAnswerTimeout};
+    sent.push_back(Request{native, answerer, std::chrono::steady_clock::now() + FrameAnswerTimeout});
 }
 
 std::optional<QMargins> Answer(const Request &request)
 {
     xcb_connection_t *own = OwnXConnection();
     const Atoms &atoms = AtomsOf(own);
-    const bool answered = AwaitNewValue(own, request.window, atoms.extents, request.deadline);
+    const bool answered = AwaitAnswer(own, request, atoms.extents);
+    ForgetRequest(request.window);
     SelectPropertyChanges(own, request.window, false);
     if (!answered) {
         silentWindowManager = request.answerer;
@@ -216,16 +239,78 @@ std::optional<QMargins> Answer(const Request &request)
                     static_cast<int>(answer[3]));
 }
 
+// The window manager withdraws a window it stops managing by deleting its WM_STATE or setting
+// it to Withdrawn, its last step: a frame request sent before would be answered, then undone
+// (openbox clears the frame it reported as it lets the window go).
+bool IsWithdrawn(const xcb_property_notify_event_t *change, xcb_atom_t state)
+{
+    if (change->state == XCB_PROPERTY_DELETE)
+        return true;
+    xcb_connection_t *own = OwnXConnection();
+    const auto value = PropertyOf(own, AskProperty(own, change->window, state, state), state);
+    constexpr std::uint32_t WithdrawnState = 0;
+    return !value.empty() && value[0] == WithdrawnState;
+}
+
+// Sends the frame request of a hidden window as soon as the window manager has withdrawn it.
+class WithdrawalWatch : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (withdrawing.empty() || type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
+            const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window;
+            std::erase(withdrawing, gone);
+            ForgetRequest(gone);
+        }
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        xcb_connection_t *own = OwnXConnection();
+        if (!own || change->atom != AtomsOf(own).state || !IsWithdrawing(change->window))
+            return false;
+        if (IsWithdrawn(change, AtomsOf(own).state)) {
+            std::erase(withdrawing, change->window);
+            Send(change->window);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
-void AskFrameExtentsAhead(QWindow *window) { ahead = Ahead{static_cast<xcb_window_t>(window->winId()), Send(window)}; }
+void AskFrameExtentsAhead(QWindow *window)
+{
+    const auto native = static_cast<xcb_window_t>(window->winId());
+    std::erase(withdrawing, native);
+    if (!SentFor(native))
+        Send(native);
+}
+
+void AskFrameExtentsOnWithdrawal(QWindow *window)
+{
+    if (!QtConnection() || !window->handle())
+        return;
+    static const bool watching = [] {
+        qApp->installNativeEventFilter(new WithdrawalWatch);
+        return true;
+    }();
+    (void)watching;
+    const auto native = static_cast<xcb_window_t>(window->winId());
+    ForgetRequest(native);
+    if (!IsWithdrawing(native))
+        withdrawing.push_back(native);
+}
 
 std::optional<QMargins> RequestFrameExtents(QWindow *window)
 {
-    std::optional<Ahead> sent;
-    std::swap(sent, ahead);
-    const std::optional<Request> request =
-        sent && sent->window == static_cast<xcb_window_t>(window->winId()) ? sent->request : Send(window);
+    const auto native = static_cast<xcb_window_t>(window->winId());
+    std::erase(withdrawing, native);
+    if (!SentFor(native))
+        Send(native);
+    const Request *request = SentFor(native);
     return request ? Answer(*request) : std::nullopt;
 }
 
@@ -247,6 +332,8 @@ void AskForBareTitleBar(QWindow *window)
 #else
 
 void AskFrameExtentsAhead(QWindow *) {}
+
+void AskFrameExtentsOnWithdrawal(QWindow *) {}
 
 std::optional<QMargins> RequestFrameExtents(QWindow *) { return std::nullopt; }
 

@@ -17,8 +17,13 @@ class QWindow;
 std::optional<QMargins> RequestFrameExtents(QWindow *window);
 
 // Sends the request that RequestFrameExtents then only waits for, so that the window
-// manager works on it while the program goes on: one window's at a time.
+// manager works on it while the program goes on; a request already sent for the window's
+// next showing stays the one.
 void AskFrameExtentsAhead(QWindow *window);
+
+// For a window the program has hidden: the request for its next showing is sent once the window
+// manager has let it go (withdrawn it), and is answered while the window is hidden.
+void AskFrameExtentsOnWithdrawal(QWindow *window);
 
 // A title bar with neither menu nor buttons on a border that moves and resizes: Qt's flags
 // can ask for such a bar only by leaving the decorations to the window manager.

@@ -192,7 +192,8 @@ int main(int argc, char *argv[])
     WaitShown(baseline.get());
 
     for (int round = 0; round < rounds; ++round) {
-        partsWidget->hide();
+        // Ours closed as a person closes it, the baseline only hidden: its cheapest way back.
+        partsWidget->close();
         baseline->hide();
         QTest::qWait(50);
         Figures again{};

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # One frame request to the window manager for each showing of the parts window, first and
 # later ones, whatever steps place and size it: counted by a stand-in window manager that logs
-# each request it is sent. Usage: frame_requests_x11.sh path/to/tuner
+# each request it is sent. A later showing's request goes out while the window is hidden, once
+# the window manager has withdrawn it, so that the showing itself waits for nothing.
+# Usage: frame_requests_x11.sh path/to/tuner
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x11-session.sh"
@@ -50,5 +52,16 @@ enter_inputs 500 600 10 365 200 100
 keys space
 
 expect_one "the parts window's first showing" open_parts
-close_parts
-expect_one "the parts window's second showing" open_parts
+for showing in second third; do
+  before=$(requests)
+  close_parts
+  deadline=$((SECONDS + WaitSeconds))
+  until (($(requests) > before)); do
+    ((SECONDS < deadline)) || fail "the parts window's $showing showing: no frame request while it was hidden"
+    sleep 0.05
+  done
+  open_parts >/dev/null
+  took=$(($(requests) - before))
+  ((took == 1)) || fail "the parts window's $showing showing: $took frame requests"
+  echo "the parts window's $showing showing: one frame request, sent while it was hidden"
+done

@@ -52,6 +52,8 @@ QString WithEnding(const QString &path, const QString &filter)
 TFormDialPrint::TFormDialPrint(QWidget *parent)
     : QDialog(parent, TitleBarButtons), ui(std::make_unique<Ui::TFormDialPrint>())
 {
+    // The window manager works out the first showing's frame while the controls are made.
+    AskFrameAhead(this);
     ui->setupUi(this);
     ApplyDesign(this);
     PlaceBesideOnFirstShowing(this);
@@ -80,6 +82,9 @@ TFormDialPrint::~TFormDialPrint() = default;
 
 void TFormDialPrint::ShowFor(const calc::Design &shown)
 {
+    // Unless it has been asked already, the window manager works out the frame meanwhile.
+    if (!isVisible())
+        AskFrameAhead(this);
     design = shown;
     OfferMeasured();
     Analyse();

@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -130,6 +131,8 @@ calc::PlateCurve ReadMeasured(const QString &path)
 
 TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TFormParts>())
 {
+    // The window manager works out the first showing's frame while the controls are made.
+    AskFrameAhead(this);
     ui->setupUi(this);
     ApplyDesign(this);
     PlaceBesideOnFirstShowing(this);
@@ -171,7 +174,8 @@ TFormParts::~TFormParts() = default;
 
 void TFormParts::ShowAnalysis(const calc::TuningInputs &inputs)
 {
-    // The window manager works out the frame while the analysis is made and shown.
+    // Unless it has been asked already, the window manager works out the frame while the
+    // analysis is made and shown.
     if (!isVisible())
         AskFrameAhead(this);
     Analyse(inputs);
@@ -210,6 +214,14 @@ void TFormParts::keyPressEvent(QKeyEvent *event)
         close();
     else
         QWidget::keyPressEvent(event);
+}
+
+// Closed, the window is hidden and keeps its native window, which Qt would otherwise destroy:
+// the window manager then frames the next showing while the window is hidden.
+void TFormParts::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
 }
 
 void TFormParts::showEvent(QShowEvent *event)
