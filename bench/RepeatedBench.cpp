@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -39,7 +40,9 @@ double Ms(Clock::duration duration) { return std::chrono::duration<double, std::
 
 const calc::TuningInputs Typical{500, 600, 10, 365, 200, 100};
 
-// Paints seen on the widget (and its children): the moment after the first batch of them is done.
+// Paints seen on the widget (and its children): the moment after the first batch of them is
+// done, which is the first other event after them, or else the end of the event loop's pass
+// they came in (what the pass does after them is no part of the paint).
 class PaintWatch : public QObject {
 public:
     explicit PaintWatch(QWidget *watched) : watched(watched) { qApp->installEventFilter(this); }
@@ -47,10 +50,13 @@ public:
 
     bool eventFilter(QObject *object, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
-            if (auto *widget = qobject_cast<QWidget *>(object);
-                widget && (widget == watched || watched->isAncestorOf(widget)))
-                painted = true;
+        if (event->type() != QEvent::Paint) {
+            if (painted && !done)
+                done = Clock::now();
+        } else if (auto *widget = qobject_cast<QWidget *>(object);
+                   widget && (widget == watched || watched->isAncestorOf(widget))) {
+            painted = true;
+        }
         return false;
     }
 
@@ -58,6 +64,7 @@ public:
     double TimeToPaint(const std::function<void()> &act)
     {
         painted = false;
+        done.reset();
         const Clock::time_point start = Clock::now();
         act();
         const Clock::time_point bound = start + std::chrono::seconds(10);
@@ -65,12 +72,13 @@ public:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         if (!painted)
             std::fprintf(stderr, "no paint within 10 s\n");
-        return Ms(Clock::now() - start);
+        return Ms(done.value_or(Clock::now()) - start);
     }
 
 private:
     QWidget *watched;
     bool painted = false;
+    std::optional<Clock::time_point> done;
 };
 
 // About the parts window's widgets, in its size.

@@ -52,9 +52,9 @@ QString WithEnding(const QString &path, const QString &filter)
 TFormDialPrint::TFormDialPrint(QWidget *parent)
     : QDialog(parent, TitleBarButtons), ui(std::make_unique<Ui::TFormDialPrint>())
 {
-    // The window manager works out the first showing's frame while the controls are made.
-    AskFrameAhead(this);
     ui->setupUi(this);
+    // The window manager works out the first showing's frame while the window is filled.
+    AskFrameAhead(this);
     ApplyDesign(this);
     PlaceBesideOnFirstShowing(this);
     ui->DialPrintSpinSize->setValue(calc::DefaultRoundSize);
