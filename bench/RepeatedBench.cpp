@@ -170,6 +170,12 @@ int main(int argc, char *argv[])
     SetUpApplication(application);
     CreateWindows();
     ShowMainWindow();
+    // As a person opens it: after the main window has shown and drawn its text, which reads the
+    // fonts once for every window that follows.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            WaitShown(window);
+    QTest::qWait(200);
 
     // A first opening pays for what Qt sets up once for such a window: only the one opened first
     // is reported, and the runs take turns at which that is.

@@ -53,8 +53,6 @@ TFormDialPrint::TFormDialPrint(QWidget *parent)
     : QDialog(parent, TitleBarButtons), ui(std::make_unique<Ui::TFormDialPrint>())
 {
     ui->setupUi(this);
-    // The window manager works out the first showing's frame while the window is filled.
-    AskFrameAhead(this);
     ApplyDesign(this);
     PlaceBesideOnFirstShowing(this);
     ui->DialPrintSpinSize->setValue(calc::DefaultRoundSize);

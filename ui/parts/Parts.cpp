@@ -132,8 +132,6 @@ calc::PlateCurve ReadMeasured(const QString &path)
 TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TFormParts>())
 {
     ui->setupUi(this);
-    // The window manager works out the first showing's frame while the window is filled.
-    AskFrameAhead(this);
     ApplyDesign(this);
     PlaceBesideOnFirstShowing(this);
     // Closing the main window ends the program, this one open or not.
