@@ -6,6 +6,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -253,8 +254,11 @@ bool IsWithdrawn(const xcb_property_notify_event_t *change, xcb_atom_t state)
 }
 
 // Sends the frame request of a hidden window as soon as the window manager has withdrawn it.
-class WithdrawalWatch : public QAbstractNativeEventFilter {
+// The application's, going with it.
+class WithdrawalWatch : public QObject, public QAbstractNativeEventFilter {
 public:
+    using QObject::QObject;
+
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
         if (withdrawing.empty() || type != "xcb_generic_event_t")
@@ -293,11 +297,11 @@ void AskFrameExtentsOnWithdrawal(QWindow *window)
 {
     if (!QtConnection() || !window->handle())
         return;
-    static const bool watching = [] {
-        qApp->installNativeEventFilter(new WithdrawalWatch);
-        return true;
-    }();
-    (void)watching;
+    static QPointer<WithdrawalWatch> watch;
+    if (!watch) {
+        watch = new WithdrawalWatch(qApp);
+        qApp->installNativeEventFilter(watch);
+    }
     const auto native = static_cast<xcb_window_t>(window->winId());
     ForgetRequest(native);
     if (!IsWithdrawing(native))
