@@ -219,7 +219,8 @@ void Send(xcb_window_t native)
     sent.push_back(Request{native, answerer, std::chrono::steady_clock::now() + FrameAnswerTimeout});
 }
 
-std::optional<QMargins> Answer(const Request &request)
+// A copy of the request: its entry in the list is forgotten here.
+std::optional<QMargins> Answer(Request request)
 {
     xcb_connection_t *own = OwnXConnection();
     const Atoms &atoms = AtomsOf(own);
