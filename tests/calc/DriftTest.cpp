@@ -7,6 +7,7 @@
 
 #include "tests/calc/RandomParts.h"
 #include "tests/calc/TrimmedExample.h"
+#include "tests/calc/WorkedDrift.h"
 #include "tests/calc/WorkedExample.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,6 @@ namespace {
 using calc::CompensationRefusal;
 using calc::TankPart;
 
-// Figures as written, to their last digit.
-void ExpectRounded(double actual, double written, int decimals)
-{
-    EXPECT_NEAR(actual, written, 0.5 * std::pow(10.0, -decimals));
-}
-
 } // namespace
 
 TEST(Drift, WorkedExample)
@@ -32,38 +27,10 @@ TEST(Drift, WorkedExample)
     const calc::DriftRequest request = TrimmedExample();
     ASSERT_EQ(request.tank.C1, 1000);
     const calc::DriftAnalysis analysis = Analysed(request);
-    ExpectRounded(analysis.drift.low.HzPerK, -10.605, 3);
-    ExpectRounded(analysis.drift.mid.HzPerK, -10.3975, 4); // −10.397477 in 40 digits
-    ExpectRounded(analysis.drift.high.HzPerK, -9.235, 3);
-    EXPECT_NEAR(analysis.drift.mid.kHz, 550, 1e-9);
-
-    const calc::Compensation &compensation = analysis.compensation;
-    EXPECT_EQ(compensation.tempClass, calc::TempClass::N750);
-    const calc::PlaceCompensation &C2 = compensation.C2;
-    ASSERT_TRUE(C2.fit);
-    ExpectRounded(*C2.Cc, 46.262, 3);
-    ExpectRounded(C2.fit->exact.low, -4.70, 2);
-    ExpectRounded(C2.fit->exact.high, 7.08, 2);
-    EXPECT_EQ(C2.fit->CcStandard, 47);
-    ExpectRounded(C2.fit->standard.low, -4.61, 2);
-    ExpectRounded(C2.fit->standard.high, 7.34, 2);
-    EXPECT_EQ(C2.fit->rest.fixed, 220);
-    ASSERT_TRUE(C2.fit->rest.trimmer);
-    ExpectRounded(C2.fit->rest.trimmer->Min, 20.21, 2);
-    ExpectRounded(C2.fit->rest.trimmer->Max, 106.95, 2);
-    EXPECT_FALSE(C2.fit->edgeWorse);
-
-    const calc::PlaceCompensation &C4 = compensation.C4;
-    ASSERT_TRUE(C4.fit);
-    ExpectRounded(*C4.Cc, 21.270, 3);
-    ExpectRounded(C4.fit->exact.low, -2.79, 2);
-    ExpectRounded(C4.fit->exact.high, 4.26, 2);
-    EXPECT_EQ(C4.fit->CcStandard, 22);
-    EXPECT_EQ(C4.fit->rest.C, 78);
-    EXPECT_FALSE(C4.fit->rest.trimmer);
-    ExpectRounded(C4.fit->standard.low, -2.53, 2);
-    ExpectRounded(C4.fit->standard.high, 4.73, 2);
-    EXPECT_EQ(compensation.recommended, calc::CompensationPlace::C4);
+    ExpectWorkedDrift(analysis);
+    const calc::PlaceCompensation &C2 = analysis.compensation.C2;
+    const calc::PlaceCompensation &C4 = analysis.compensation.C4;
+    ASSERT_TRUE(C2.Cc && C4.Cc);
 
     // With Cc exactly in either place the middle no longer drifts.
     for (const auto &[place, Cc] : {std::pair{calc::TankPart::C2, *C2.Cc}, std::pair{calc::TankPart::C4, *C4.Cc}}) {

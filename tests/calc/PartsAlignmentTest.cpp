@@ -1,5 +1,6 @@
 // Measured points in the parts' analysis: aligned against the tank the page builds, in the
 // report, refused without stopping the rest, and the dial drawn for the tank they show.
+#include "tests/calc/ReportLines.h"
 #include "tests/calc/WorkedExample.h"
 
 #include "calc/align/Alignment.h"
@@ -55,14 +56,6 @@ std::vector<std::string> Words(const std::string &text)
         }
     }
     return words;
-}
-
-std::size_t Columns(const std::string &line)
-{
-    std::size_t columns = 0;
-    for (const char c : line)
-        columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return columns;
 }
 
 class PartsAlignment : public testing::Test {
@@ -131,11 +124,8 @@ TEST_F(PartsAlignment, ReportEndsWithTheSection)
     for (const std::string &line : calc::AlignmentLines(*analysis.alignment->result, ','))
         expected += " " + line;
     EXPECT_EQ(Words(report.substr(before.size())), Words(expected));
-    for (std::size_t at = before.size(); at < report.size();) {
-        const std::size_t end = report.find('\n', at);
-        EXPECT_LE(Columns(report.substr(at, end - at)), 80u) << report.substr(at, end - at);
-        at = end + 1;
-    }
+    for (const std::string &line : LinesOf(report.substr(before.size())))
+        EXPECT_LE(Columns(line), 80u) << line;
 }
 
 // A bad point is the alignment's refusal, named by its number; the rest stands.

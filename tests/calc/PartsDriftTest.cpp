@@ -6,6 +6,8 @@
 #include "calc/report/DriftWording.h"
 #include "calc/report/PartsReport.h"
 #include "tests/calc/CoilInputsOf.h"
+#include "tests/calc/ReportLines.h"
+#include "tests/calc/WorkedDrift.h"
 #include "tests/calc/WorkedExample.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,59 +38,9 @@ const calc::DriftAnalysis &DriftOf(const calc::PartsAnalysis &analysis)
     return analysis.drift && analysis.drift->analysis ? *analysis.drift->analysis : none;
 }
 
-std::vector<std::string> Lines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-std::size_t Columns(const std::string &line)
-{
-    std::size_t columns = 0;
-    for (const char c : line)
-        columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return columns;
-}
-
 // The worked check: 500 … 600 kHz, 10 … 365 pF, L1 200, C4 100, default coefficients, no coil
 // designed, N750, the dial's trimmed tank. Figures as published, to their last digit.
-TEST(PartsDrift, WorkedCheckOfTheTrimmedTank)
-{
-    const calc::PartsAnalysis analysis = Analysed({});
-    const calc::DriftAnalysis &drift = DriftOf(analysis);
-    EXPECT_NEAR(drift.drift.low.HzPerK, -10.605, 5e-4);
-    EXPECT_NEAR(drift.drift.mid.HzPerK, -10.3975, 5e-5); // published as −10.398, −10.397477 in 40 digits
-    EXPECT_NEAR(drift.drift.high.HzPerK, -9.235, 5e-4);
-    EXPECT_NEAR(drift.drift.mid.kHz, 550, 1e-9) << "the band's middle";
-
-    const calc::Compensation &compensation = drift.compensation;
-    EXPECT_EQ(compensation.tempClass, calc::TempClass::N750);
-    ASSERT_TRUE(compensation.C2.Cc && compensation.C2.fit);
-    EXPECT_NEAR(*compensation.C2.Cc, 46.262, 5e-4);
-    const calc::CompensationFit &inC2 = *compensation.C2.fit;
-    EXPECT_EQ(inC2.CcStandard, 47);
-    EXPECT_NEAR(inC2.exact.low, -4.70, 5e-3);
-    EXPECT_NEAR(inC2.exact.high, 7.08, 5e-3);
-    EXPECT_NEAR(inC2.standard.low, -4.61, 5e-3);
-    EXPECT_NEAR(inC2.standard.high, 7.34, 5e-3);
-    ASSERT_TRUE(inC2.rest.fixed && inC2.rest.trimmer) << "the trim plan done again for the rest of C2";
-    EXPECT_EQ(*inC2.rest.fixed, 220);
-    EXPECT_NEAR(inC2.rest.trimmer->Min, 20.21, 5e-3);
-    EXPECT_NEAR(inC2.rest.trimmer->Max, 106.95, 5e-3);
-
-    ASSERT_TRUE(compensation.C4.Cc && compensation.C4.fit);
-    EXPECT_NEAR(*compensation.C4.Cc, 21.270, 5e-4);
-    const calc::CompensationFit &inC4 = *compensation.C4.fit;
-    EXPECT_EQ(inC4.CcStandard, 22);
-    EXPECT_NEAR(inC4.exact.low, -2.79, 5e-3);
-    EXPECT_NEAR(inC4.exact.high, 4.26, 5e-3);
-    EXPECT_NEAR(inC4.standard.low, -2.53, 5e-3);
-    EXPECT_NEAR(inC4.standard.high, 4.73, 5e-3);
-    EXPECT_EQ(compensation.recommended, calc::CompensationPlace::C4);
-}
+TEST(PartsDrift, WorkedCheckOfTheTrimmedTank) { ExpectWorkedDrift(DriftOf(Analysed({}))); }
 
 // The standard pair as bought has no trim plan to do again: the rest of C2 is one capacitor,
 // and the tank is the pair's with the entered L1, whose drift at the middle is not the trimmed one's.
@@ -225,7 +176,7 @@ TEST(PartsDrift, RefusalsStopNothingElse)
             EXPECT_EQ(reason, c.reason);
         const std::string report = calc::PartsReportText(analysis, ',');
         EXPECT_EQ(report.substr(0, calc::PartsReportText(plain, ',').size()), calc::PartsReportText(plain, ','));
-        const std::vector<std::string> lines = Lines(report);
+        const std::vector<std::string> lines = LinesOf(report);
         const auto heading = std::find(lines.begin(), lines.end(), "Температурный уход");
         ASSERT_NE(heading, lines.end());
         std::string said;
@@ -245,7 +196,7 @@ TEST(PartsDrift, ReportEndsInTheSection)
     for (const char separator : {',', '.'}) {
         SCOPED_TRACE(separator);
         const calc::PartsAnalysis analysis = Analysed(design);
-        const std::vector<std::string> report = Lines(calc::PartsReportText(analysis, separator));
+        const std::vector<std::string> report = LinesOf(calc::PartsReportText(analysis, separator));
         const std::vector<std::string> section = calc::DriftSectionLines(DriftOf(analysis), separator);
         const auto heading = std::find(report.begin(), report.end(), section.front());
         ASSERT_NE(heading, report.end());

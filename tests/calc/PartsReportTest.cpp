@@ -7,6 +7,7 @@
 #include "calc/parts/PartsAnalysis.h"
 #include "calc/report/PartsJson.h"
 #include "calc/report/PartsReport.h"
+#include "tests/calc/ReportLines.h"
 #include "tests/calc/WorkedExample.h"
 
 #include <gtest/gtest.h>
@@ -30,27 +31,9 @@ using calc::TuningInputs;
 
 constexpr TuningInputs NegativeC2{5000, 5500, 10, 120, 20, 50};
 
-std::vector<std::string> LinesOf(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 bool Has(const std::vector<std::string> &lines, const std::string &line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-// Terminal columns: UTF-8 continuation bytes take none.
-std::size_t Columns(const std::string &text)
-{
-    std::size_t columns = 0;
-    for (const unsigned char c : text)
-        columns += (c & 0xC0) != 0x80;
-    return columns;
 }
 
 // The column just after the n-th number on the line (1-based).
