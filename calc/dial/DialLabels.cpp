@@ -41,9 +41,15 @@ bool Fits(const Labels &labels, const LabelRoom &room, const LabelBox &box)
     return true;
 }
 
-std::vector<RoundStep> Chain(Band band)
+// The steps a dial's labels may come at, coarsest first, and which of them is the band's own.
+struct StepChain {
+    std::vector<RoundStep> steps;
+    std::size_t own = 0;
+};
+
+StepChain Chain(Band band)
 {
-    std::vector<RoundStep> chain;
+    StepChain chain;
     const auto own = DialStepsFor(band);
     if (!own)
         return chain;
@@ -53,13 +59,14 @@ std::vector<RoundStep> Chain(Band band)
         base = {1, exponent + 1};
     const int top = std::max(base.exponent, static_cast<int>(std::floor(std::log10(band.FreqMax))));
     for (int e = top; e > base.exponent; --e)
-        chain.push_back({1, e});
-    chain.push_back(base);
+        chain.steps.push_back({1, e});
+    chain.own = chain.steps.size();
+    chain.steps.push_back(base);
     if (base.factor != 1)
-        chain.push_back({1, base.exponent});
-    chain.push_back({base.factor == 1 ? 5.0 : base.factor, base.exponent - 1});
+        chain.steps.push_back({1, base.exponent});
+    chain.steps.push_back({base.factor == 1 ? 5.0 : base.factor, base.exponent - 1});
     if (base.factor == 1)
-        chain.push_back({1, base.exponent - 1});
+        chain.steps.push_back({1, base.exponent - 1});
     return chain;
 }
 
@@ -101,15 +108,6 @@ Labels Place(const std::vector<RoundStep> &chain, std::size_t own, const LabelRo
     return labels;
 }
 
-std::size_t OwnLevel(const std::vector<RoundStep> &chain, Band band)
-{
-    const auto own = DialStepsFor(band);
-    for (std::size_t level = 0; level < chain.size(); ++level)
-        if (own && std::fabs(chain[level].Value() - own->label) <= 1e-9 * own->label)
-            return level;
-    return chain.size();
-}
-
 // The largest step of the chain that both ends of a stretch are multiples of (an end of the
 // dial is a multiple of anything); the band's own step between the ends of an unlabelled dial.
 RoundStep StepBetween(const std::vector<RoundStep> &chain, std::size_t own, const double *lower, const double *upper)
@@ -135,7 +133,7 @@ bool Crowded(const LabelBox &a, const LabelBox &b, double clearance)
 std::vector<double> LabelSteps(Band band)
 {
     std::vector<double> steps;
-    for (const RoundStep &step : Chain(band))
+    for (const RoundStep &step : Chain(band).steps)
         steps.push_back(step.Value());
     return steps;
 }
@@ -143,10 +141,11 @@ std::vector<double> LabelSteps(Band band)
 std::vector<DialMark> LabelledMarks(Band band, const std::function<std::optional<double>(double kHz)> &rotation,
                                     const LabelRoom &room)
 {
-    const std::vector<RoundStep> chain = Chain(band);
+    const StepChain steps = Chain(band);
+    const std::vector<RoundStep> &chain = steps.steps;
+    const std::size_t own = steps.own;
     if (chain.empty())
         return {};
-    const std::size_t own = OwnLevel(chain, band);
     // The multiples of a step on the dial, rising.
     const auto multiples = [&](const RoundStep &step, double from, double to, bool withEnds) {
         std::vector<Candidate> found;
@@ -192,8 +191,9 @@ std::vector<DialMark> LabelledMarks(Band band, const std::function<std::optional
 
 void ChooseLabels(std::vector<DialMark> &marks, Band band, const LabelRoom &room)
 {
-    const std::vector<RoundStep> chain = Chain(band);
-    const std::size_t own = OwnLevel(chain, band);
+    const StepChain steps = Chain(band);
+    const std::vector<RoundStep> &chain = steps.steps;
+    const std::size_t own = steps.own;
     std::map<double, double> rotations;
     for (const DialMark &mark : marks)
         rotations.emplace(mark.kHz, mark.rotation);

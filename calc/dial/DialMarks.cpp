@@ -121,7 +121,7 @@ std::vector<DialMark> MarksOf(const TuningInputs &inputs, const PlateCurve &curv
                               const LabelRoom &room)
 {
     const auto band = BandOfPair(inputs, curve, C1, C2);
-    if (!band || !HasSteps(*band) || !LabelStep(*band))
+    if (!band)
         return {};
     return LabelledMarks(
         *band, [&](double kHz) { return RotationWithin(inputs, curve, C1, C2, *band, kHz); }, room);

@@ -158,7 +158,7 @@ std::string JsonStrings(const std::vector<std::string> &texts)
 {
     std::string out = "[";
     for (std::size_t i = 0; i < texts.size(); ++i)
-        out += (i ? ", " : "") + JsonString(texts[i].c_str()); // the coil's own sentences: no quote in them
+        out += (i ? ", " : "") + JsonString(texts[i]);
     return out + "]";
 }
 
@@ -171,7 +171,7 @@ std::string JsonCoil(const std::optional<CoilOutcome> &coil)
     const std::optional<AirWinding> &air = design.air;
     const auto ofAir = [&air](double AirWinding::*field) { return air ? Json(*air.*field) : "null"; };
     const std::string fits = design.toroid && design.toroid->fits ? Json(*design.toroid->fits) : "null";
-    return "{\"kind\": " + JsonString(design.name.c_str()) + ", \"target\": " + Json(design.target.L)
+    return "{\"kind\": " + JsonString(design.name) + ", \"target\": " + Json(design.target.L)
            + ", \"targetIs\": " + JsonString(design.target.source == CoilTargetSource::Trim ? "trim" : "entered")
            + ", \"turns\": " + Json(design.turns) + ", \"turnsWhole\": " + std::to_string(design.turnsWhole)
            + ", \"pitchForWhole\": " + ofAir(&AirWinding::pitchForWhole)
