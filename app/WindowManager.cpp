@@ -167,8 +167,8 @@ bool AwaitAnswer(xcb_connection_t *connection, const Request &request, xcb_atom_
     pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
     for (;;) {
         ReadQueuedEvents(connection, extents);
-        if (const Request *known = SentFor(request.window); !known || known->answered)
-            return known;
+        if (SentFor(request.window)->answered)
+            return true;
         if (xcb_connection_has_error(connection))
             return false;
         const auto left =
@@ -262,7 +262,7 @@ public:
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
-        if (withdrawing.empty() || type != "xcb_generic_event_t")
+        if ((withdrawing.empty() && sent.empty()) || type != "xcb_generic_event_t")
             return false;
         const auto *event = static_cast<const xcb_generic_event_t *>(message);
         if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
@@ -311,11 +311,8 @@ void AskFrameExtentsOnWithdrawal(QWindow *window)
 
 std::optional<QMargins> RequestFrameExtents(QWindow *window)
 {
-    const auto native = static_cast<xcb_window_t>(window->winId());
-    std::erase(withdrawing, native);
-    if (!SentFor(native))
-        Send(native);
-    const Request *request = SentFor(native);
+    AskFrameExtentsAhead(window);
+    const Request *request = SentFor(static_cast<xcb_window_t>(window->winId()));
     return request ? Answer(*request) : std::nullopt;
 }
 
