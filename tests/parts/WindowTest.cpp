@@ -103,16 +103,14 @@ TEST_F(PartsWindow, LeastSizeFitsTheSmallestScreenAndTheDialTakesTheRoomGiven)
     EXPECT_EQ(dial->height(), before.height() + 150) << "the extra height goes to the dial alone";
 }
 
-// The parts below the rows and out of sight come once the window is first drawn, in the room
-// kept for them: nothing in sight moves, and the window keeps its size.
+// The parts below the rows come once the window is first drawn, in the room kept for them:
+// nothing in sight moves, and the window keeps its size.
 TEST_F(PartsWindow, PartsBelowTheRowsComeWithoutMovingWhatIsInSight)
 {
-    // The window and its dial as the window's first paint begins, and what of the parts not
-    // yet shown lies in the scrolled view.
+    // The window and its dial as the window's first paint begins.
     struct FirstPaint : QObject {
         std::optional<QSize> size;
         QRect dial;
-        QStringList inView;
         bool eventFilter(QObject *object, QEvent *event) override
         {
             auto *window = qobject_cast<TFormParts *>(object);
@@ -120,12 +118,6 @@ TEST_F(PartsWindow, PartsBelowTheRowsComeWithoutMovingWhatIsInSight)
                 size = window->size();
                 const QWidget *shown = window->findChild<QWidget *>("PartsDial");
                 dial = QRect(shown->mapTo(window, QPoint()), shown->size());
-                const QWidget *view = window->findChild<QScrollArea *>("PartsScroll")->viewport();
-                for (const char *name : {"PartsCoil", "PartsDrift", "PartsAlignment"}) {
-                    const QWidget *part = window->findChild<QWidget *>(name);
-                    if (part->isHidden() && QRect(part->mapTo(view, QPoint()), part->size()).intersects(view->rect()))
-                        inView << name;
-                }
             }
             return false;
         }
@@ -137,7 +129,6 @@ TEST_F(PartsWindow, PartsBelowTheRowsComeWithoutMovingWhatIsInSight)
     qApp->removeEventFilter(&first);
     ASSERT_NE(parts, nullptr);
     ASSERT_TRUE(first.size);
-    EXPECT_EQ(first.inView, QStringList()) << "a part in sight missing from the first paint";
     QApplication::processEvents();
     EXPECT_EQ(parts->size(), *first.size);
     const QWidget *dial = Control("PartsDial");

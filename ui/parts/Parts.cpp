@@ -166,9 +166,9 @@ TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::m
     connect(ui->PartsAlignment, &AlignmentPart::Changed, this, Guarded(this, &TFormParts::PartsFeatureChange));
     connect(ui->PartsDrift, &DriftPart::Changed, this, Guarded(this, &TFormParts::PartsFeatureChange));
     TabThroughTheParts();
-    // The drift and the alignment lie below the rows, out of sight on the first showing: they
-    // keep their room, and are shown once the window is drawn.
-    for (QWidget *part : PartsOutOfSight()) {
+    // The coil, the drift and the alignment lie below the rows, the coil's title alone in sight
+    // on the first showing: they keep their room, and are shown once the window is drawn.
+    for (QWidget *part : FeatureParts()) {
         QSizePolicy policy = part->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         part->setSizePolicy(policy);
@@ -248,7 +248,7 @@ void TFormParts::paintEvent(QPaintEvent *event)
 
 void TFormParts::ShowFeatureParts()
 {
-    for (QWidget *part : PartsOutOfSight())
+    for (QWidget *part : FeatureParts())
         part->show();
 }
 
@@ -260,9 +260,7 @@ void TFormParts::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-std::vector<QWidget *> TFormParts::FeatureParts() const { return {ui->PartsDrift, ui->PartsAlignment}; }
-
-std::vector<QWidget *> TFormParts::PartsOutOfSight() const { return {ui->PartsDrift, ui->PartsAlignment}; }
+std::vector<QWidget *> TFormParts::FeatureParts() const { return {ui->PartsCoil, ui->PartsDrift, ui->PartsAlignment}; }
 
 // All of the window at its least where the screen has room for it; on a smaller screen the
 // window is no larger than the screen, its buttons below the part that scrolls. The first

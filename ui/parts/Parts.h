@@ -48,7 +48,8 @@ private:
     // Tab from the choices through each part's fields, then to the buttons: the designed order
     // moves a part's box without its fields.
     void TabThroughTheParts();
-    // The parts out of sight on the first showing, shown once it is drawn.
+    // The parts below the rows, out of sight on the first showing but for the coil's title,
+    // shown once it is drawn.
     void ShowFeatureParts();
 
     calc::Series ChosenSeries() const;
@@ -70,8 +71,6 @@ private:
     void FitScreen();
     // The parts below the designed rows, each asked only where it is checked.
     std::vector<QWidget *> FeatureParts() const;
-    // Those of them below the coil, out of sight on the first showing.
-    std::vector<QWidget *> PartsOutOfSight() const;
 
     std::unique_ptr<Ui::TFormParts> ui;
     // The design shown and its analysis; none before the first and after the calculation is cleared.
