@@ -108,9 +108,6 @@ TFormParts *PartsWindowTest::OpenPartsByKeys()
     TFormParts *parts = Parts();
     if (parts && !QTest::qWaitForWindowExposed(parts))
         ADD_FAILURE() << "the parts window never showed";
-    // The parts below the rows come once the window is drawn, as a person then sees them.
-    if (parts && !QTest::qWaitFor([parts] { return parts->findChild<QWidget *>("PartsAlignment")->isVisible(); }))
-        ADD_FAILURE() << "the parts below the rows never showed";
     return parts;
 }
 

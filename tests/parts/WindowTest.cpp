@@ -19,8 +19,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include <optional>
-
 namespace {
 
 // The least frame a window manager gives a window with a title bar: borders and a tall title.
@@ -101,40 +99,6 @@ TEST_F(PartsWindow, LeastSizeFitsTheSmallestScreenAndTheDialTakesTheRoomGiven)
     QApplication::processEvents();
     EXPECT_EQ(dial->width(), before.width() + 200);
     EXPECT_EQ(dial->height(), before.height() + 150) << "the extra height goes to the dial alone";
-}
-
-// The parts below the rows come once the window is first drawn, in the room kept for them:
-// nothing in sight moves, and the window keeps its size.
-TEST_F(PartsWindow, PartsBelowTheRowsComeWithoutMovingWhatIsInSight)
-{
-    // The window and its dial as the window's first paint begins.
-    struct FirstPaint : QObject {
-        std::optional<QSize> size;
-        QRect dial;
-        bool eventFilter(QObject *object, QEvent *event) override
-        {
-            auto *window = qobject_cast<TFormParts *>(object);
-            if (window && event->type() == QEvent::Paint && !size) {
-                size = window->size();
-                const QWidget *shown = window->findChild<QWidget *>("PartsDial");
-                dial = QRect(shown->mapTo(window, QPoint()), shown->size());
-            }
-            return false;
-        }
-    } first;
-    qApp->installEventFilter(&first);
-
-    Calculate(TypicalInputs);
-    TFormParts *parts = OpenPartsByKeys(); // until the parts have come
-    qApp->removeEventFilter(&first);
-    ASSERT_NE(parts, nullptr);
-    ASSERT_TRUE(first.size);
-    QApplication::processEvents();
-    EXPECT_EQ(parts->size(), *first.size);
-    const QWidget *dial = Control("PartsDial");
-    EXPECT_EQ(QRect(dial->mapTo(parts, QPoint()), dial->size()), first.dial);
-    for (const char *part : {"PartsCoil", "PartsDrift", "PartsAlignment"})
-        EXPECT_TRUE(Control(part)->isVisible()) << part;
 }
 
 TEST_F(PartsWindow, EscapeClosesIt)

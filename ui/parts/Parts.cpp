@@ -35,7 +35,6 @@
 #include <QStyle>
 #include <QSignalBlocker>
 #include <QStringList>
-#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -166,14 +165,6 @@ TFormParts::TFormParts(QWidget *parent) : QWidget(parent, Qt::Window), ui(std::m
     connect(ui->PartsAlignment, &AlignmentPart::Changed, this, Guarded(this, &TFormParts::PartsFeatureChange));
     connect(ui->PartsDrift, &DriftPart::Changed, this, Guarded(this, &TFormParts::PartsFeatureChange));
     TabThroughTheParts();
-    // The coil, the drift and the alignment lie below the rows, the coil's title alone in sight
-    // on the first showing: they keep their room, and are shown once the window is drawn.
-    for (QWidget *part : FeatureParts()) {
-        QSizePolicy policy = part->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        part->setSizePolicy(policy);
-        part->hide();
-    }
     ShowNoCalculation();
 }
 
@@ -235,21 +226,6 @@ void TFormParts::showEvent(QShowEvent *event)
 {
     FitScreen();
     QWidget::showEvent(event);
-}
-
-void TFormParts::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    if (!featurePartsShown) {
-        featurePartsShown = true;
-        QTimer::singleShot(0, this, Guarded(this, &TFormParts::ShowFeatureParts));
-    }
-}
-
-void TFormParts::ShowFeatureParts()
-{
-    for (QWidget *part : FeatureParts())
-        part->show();
 }
 
 // The print window's page is this window's design: it goes when this window does.

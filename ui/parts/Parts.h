@@ -34,7 +34,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -48,9 +47,6 @@ private:
     // Tab from the choices through each part's fields, then to the buttons: the designed order
     // moves a part's box without its fields.
     void TabThroughTheParts();
-    // The parts below the rows, out of sight on the first showing but for the coil's title,
-    // shown once it is drawn.
-    void ShowFeatureParts();
 
     calc::Series ChosenSeries() const;
     // The analysis with the plates shown; a measured capacitor's ends stand for the entered
@@ -85,5 +81,4 @@ private:
     QAction *copy = nullptr;
     TFormDialPrint *dialPrint = nullptr; // made on first use, keeps its settings
     bool sized = false;                  // once: after that the window keeps the size the user gives it
-    bool featurePartsShown = false;      // or on their way
 };
