@@ -213,9 +213,14 @@ void PaintRoundLog(QPainter &painter, const RoundDial &dial, RoundLog log)
             const QSizeF size = TextSize(painter, text, dial.f.logLabel);
             const QPointF centre = dial.At(static_cast<double>(step) / LogSteps, labelRadius);
             const QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
-            for (const auto &taken : labels)
-                apart =
-                    apart && !box.adjusted(-dial.f.gap, -dial.f.gap, dial.f.gap, dial.f.gap).intersects(taken.second);
+            const QRectF clear = box.adjusted(-dial.f.gap, -dial.f.gap, dial.f.gap, dial.f.gap);
+            bool meetsFirst = false, meetsOthers = false;
+            for (std::size_t i = 0; i < labels.size(); ++i)
+                (i == 0 ? meetsFirst : meetsOthers) |= clear.intersects(labels[i].second);
+            // A travel that closes the circle puts 100 on 0: it is left out.
+            if (step == LogSteps && meetsFirst && !meetsOthers)
+                continue;
+            apart = !meetsFirst && !meetsOthers;
             labels.emplace_back(text, box);
         }
         if (!apart)

@@ -167,6 +167,32 @@ TEST_P(PageLabels, EveryLabelOnThePageClearOfTheRest)
     }
 }
 
+// A full turn brings 100 round onto 0: that one number is left out, the rest of the logging
+// scale keeps its numbers, clear of each other.
+TEST(PageLogScale, AFullTurnKeepsItsNumbers)
+{
+    QTemporaryDir directory;
+    for (const double angle : {270.0, 355.0, 360.0}) {
+        SCOPED_TRACE(testing::Message() << angle << "°");
+        calc::Design request(BuilderDesigns[0].inputs);
+        request.dial.shape = calc::DialShape::Round;
+        request.dial.angle = angle;
+        request.dial.size = 100;
+        const QString pdf = directory.filePath(QStringLiteral("dial.pdf"));
+        print::WriteDialPage(calc::AnalyseParts(request), request.dial, pdf.toStdString());
+        std::vector<PageWord> logLabels;
+        for (const PageWord &word : DialWords(pdf))
+            for (const char *number : {"0", "10", "20", "50", "80", "90"})
+                if (word.text == QString::fromUtf8(number))
+                    logLabels.push_back(word);
+        EXPECT_GE(logLabels.size(), 4u) << "the logging scale has its numbers";
+        for (std::size_t i = 0; i < logLabels.size(); ++i)
+            for (std::size_t j = i + 1; j < logLabels.size(); ++j)
+                EXPECT_FALSE(Overlap(logLabels[i], logLabels[j]))
+                    << logLabels[i].text.toStdString() << " and " << logLabels[j].text.toStdString();
+    }
+}
+
 std::vector<Case> Cases()
 {
     static const char *const names[] = {"Mw500", "M80", "M60", "M160", "M40"};
