@@ -172,9 +172,15 @@ double SmallestDialFor(const calc::PartsAnalysis &analysis, const calc::DialOpti
     // Where the size asked for fits, nothing smaller is looked for.
     if (fits(calc::DialSize(options)))
         return std::min(calc::DialSize(options), largest);
-    for (double size = std::ceil(calc::DialSize(options)); size < largest; ++size)
-        if (fits(size))
-            return size;
+    // The first whole millimetre that fits, then down by tenths to the least that does.
+    for (double size = std::ceil(calc::DialSize(options)); size < largest; ++size) {
+        if (!fits(size))
+            continue;
+        int tenths = static_cast<int>(std::lround(size * 10));
+        while (tenths - 1 > calc::DialSize(options) * 10 && fits((tenths - 1) / 10.0))
+            --tenths;
+        return tenths / 10.0;
+    }
     return largest;
 }
 

@@ -29,9 +29,9 @@ QString DialPageTitle(const calc::PartsAnalysis &analysis);
 // The largest size of the options' shape (and travel) the page holds at 1:1, mm; at most
 // calc::LargestDialSize. WriteDialPage refuses a larger one.
 double LargestDialOnPage(const calc::DialOptions &options);
-// The smallest size, from the options' own up, whose round scale has room for the logging
-// scale inside the frequency labels; the options' size where that has it already. WriteDialPage
-// refuses a size below it.
+// The smallest size, from the options' own up, to a tenth of a millimetre, whose round scale has
+// room for the logging scale inside the frequency labels; the options' size where that has it
+// already. WriteDialPage refuses a size below it.
 double SmallestDialFor(const calc::PartsAnalysis &analysis, const calc::DialOptions &options);
 class PageDevice;
 

@@ -7,6 +7,7 @@ Usage: tuner_calc_test.py TUNER_CALC [TestClass ...]
 import json
 import math
 import os
+import re
 import resource
 import shutil
 import signal
@@ -512,6 +513,21 @@ class PrintedDial(unittest.TestCase):
                 self.assertEqual((status, out), (1, ""))
                 self.assertIn(limit, err)
                 self.assertEqual(os.listdir(self.folder), [])
+
+    def test_the_least_size_named_is_the_least_written(self):
+        """A size too small for the logging scale is refused naming the least, to a tenth of a millimetre, that is written."""
+        design = example(band=["3500", "3800"], cvar=["12", "365"], l1=["3"])
+        path = os.path.join(self.folder, "dial.pdf")
+        status, out, err = run(*design, "--dial-size", "21", "--dial-file", path)
+        self.assertEqual((status, out), (1, ""))
+        named = re.search(r"не меньше ([0-9]+(,[0-9])?) мм", err)
+        self.assertIsNotNone(named, err)
+        least = float(named.group(1).replace(",", "."))
+        self.assertGreater(least, 21)
+        status, out, err = run(*design, "--dial-size", format(least - 0.1, ".1f"), "--dial-file", path)
+        self.assertEqual(status, 1, err)
+        status, out, err = run(*design, "--dial-size", format(least, ".1f"), "--dial-file", path)
+        self.assertEqual((status, err), (0, ""))
 
     def test_a_file_that_cannot_be_written(self):
         path = os.path.join(self.folder, "no-such-folder", "dial.pdf")

@@ -3,6 +3,7 @@
 #include "tests/parts/PartsFixture.h"
 #include "tests/print/PageFiles.h"
 
+#include "calc/Failure.h"
 #include "calc/align/MeasuredTank.h"
 #include "print/DialPage.h"
 #include "ui/parts/DialPrint.h"
@@ -318,10 +319,16 @@ TEST_F(DialPrintWindowTest, PreviewFollowsTheSettings)
         EXPECT_LT(size->maximum(), calc::LargestDialSize);
         TypeOver(size, QStringLiteral("400"));
         EXPECT_LE(size->value(), print::LargestDialOnPage(full)) << "no larger than the page holds";
-        // Nor smaller than leaves the logging scale room inside the labels.
+        // Nor smaller than leaves the logging scale room inside the labels: at the least it
+        // takes the page is written; a millimetre less, where the sizes go that low, is refused.
         calc::DialOptions least = full;
-        least.size = calc::SmallestDialSize;
-        EXPECT_EQ(size->minimum(), print::SmallestDialFor(WorkedExample(), least));
+        least.size = size->minimum();
+        const std::string page = directory.filePath(QStringLiteral("least.pdf")).toStdString();
+        EXPECT_NO_THROW(print::WriteDialPage(WorkedExample(), least, page));
+        if (size->minimum() - 1 >= calc::SmallestDialSize) {
+            least.size = size->minimum() - 1;
+            EXPECT_THROW(print::WriteDialPage(WorkedExample(), least, page), calc::Failure);
+        }
     });
 }
 

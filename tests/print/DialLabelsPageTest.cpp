@@ -7,6 +7,7 @@
 
 #include "calc/Failure.h"
 #include "print/DialPage.h"
+#include "print/PageText.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -111,7 +112,7 @@ TEST_P(PageLabels, EveryLabelOnThePageClearOfTheRest)
                     print::WriteDialPage(calc::AnalyseParts(request), options, pdf.toStdString());
                     ADD_FAILURE() << "written below " << smallest << " mm";
                 } catch (const calc::Failure &failure) {
-                    EXPECT_NE(failure.Message().find("не меньше " + std::to_string(std::lround(smallest)) + " мм"),
+                    EXPECT_NE(failure.Message().find("не меньше " + print::Number(smallest).toStdString() + " мм"),
                               std::string::npos)
                         << failure.Message();
                 }

@@ -18,6 +18,8 @@
 #include <QStandardItemModel>
 #include <QStandardPaths>
 
+#include <cmath>
+
 namespace {
 
 constexpr Qt::WindowFlags TitleBarButtons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -217,5 +219,6 @@ void TFormDialPrint::FitSizeToPage()
     calc::DialOptions options = ChosenOptions();
     ui->DialPrintSpinSize->setMaximum(print::LargestDialOnPage(options));
     options.size = calc::SmallestDialSize;
-    ui->DialPrintSpinSize->setMinimum(print::SmallestDialFor(analysis, options));
+    // The field takes whole millimetres.
+    ui->DialPrintSpinSize->setMinimum(std::ceil(print::SmallestDialFor(analysis, options)));
 }
