@@ -65,6 +65,9 @@ std::string CoilUsageError(const CoilTexts &texts)
         return "--pitch задается только с --coil air";
     if (texts.formerMaterial)
         return "--former-material задается только с --coil air";
+    // On a toroid the insulation counts only in the wire's fit, which --wire asks for.
+    if (texts.insulation && !texts.wire)
+        return "--insulation задается только с --wire";
     return {};
 }
 

@@ -772,6 +772,7 @@ class WrongUsage(unittest.TestCase):
             (EXAMPLE + ["--coil", "T94-7"], "неизвестная катушка «T94-7», есть air и кольца вида T50-6"),
             (EXAMPLE + ["--coil", "T50-6", "--pitch", "1"], "--pitch задается только с --coil air"),
             (EXAMPLE + ["--coil", "T50-6", "--former", "20"], "--former задается только с --coil air"),
+            (EXAMPLE + ["--coil", "T50-6", "--insulation", "0.1"], "--insulation задается только с --wire"),
             (EXAMPLE + ["--coil"], "--coil требует одного значения"),
             (EXAMPLE + ["--former-material", "керамика"], "--former-material задается только с --coil"),
             (EXAMPLE + ["--coil", "air", "--former", "20", "--wire", "0.8", "--former-material", "стекло"],
