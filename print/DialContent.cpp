@@ -206,7 +206,8 @@ DialContent DialContentOf(const calc::PartsAnalysis &analysis)
 DialContent DialContentOf(const calc::PartsAnalysis &analysis, const calc::DialOptions &options)
 {
     DialContent content = DialContentOf(analysis);
-    content.marks = calc::PrintedMarksOf(analysis, options);
+    if (options != analysis.dialOptions)
+        content.marks = calc::PrintedMarksOf(analysis, options);
     return content;
 }
 

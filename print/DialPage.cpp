@@ -162,11 +162,14 @@ double LargestDialOnPage(const calc::DialOptions &options)
 double SmallestDialFor(const calc::PartsAnalysis &analysis, const calc::DialOptions &options)
 {
     const double largest = LargestDialOnPage(options);
+    // A slide-rule's logging scale has its room at any size.
+    if (options.shape != calc::DialShape::Round)
+        return std::min(calc::DialSize(options), largest);
     calc::DialOptions sized = options;
     DialContent content = DialContentOf(analysis);
     const auto fits = [&](double size) {
         sized.size = size;
-        content.marks = calc::PrintedMarksOf(analysis, sized);
+        content.marks = sized == analysis.dialOptions ? analysis.marks : calc::PrintedMarksOf(analysis, sized);
         return LogScaleFits(content, sized);
     };
     // Where the size asked for fits, nothing smaller is looked for.

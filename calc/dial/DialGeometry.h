@@ -21,6 +21,8 @@ struct DialOptions {
     std::optional<double> size; // mm: round diameter (default 100), linear length (default 150); 20..500
     double angle = 180;         // degrees of travel, 10..360, round only
     DialDirection direction = DialDirection::Clockwise;
+
+    bool operator==(const DialOptions &) const = default;
 };
 
 // The size asked for, or the shape's default.

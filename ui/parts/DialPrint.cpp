@@ -117,7 +117,8 @@ void TFormDialPrint::ShowDial()
     // The labels of this tank may need a larger dial than the one shown.
     FitSizeToPage();
     design.dial = ChosenOptions();
-    calc::RedrawDial(analysis, design.dial);
+    if (design.dial != analysis.dialOptions)
+        calc::RedrawDial(analysis, design.dial);
     ui->DialPrintPreview->ShowPage(analysis, analysis.dialOptions);
 }
 
