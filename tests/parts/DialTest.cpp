@@ -104,13 +104,17 @@ TEST_F(Dial, IdealPairsMarksEveryFiveKilohertzWhereTheyTune)
 
     // Every 20 kHz has room for its label; 10 kHz where the scale is spread out; 5 kHz never.
     const int markLength = TickLength(image, Column(RotationFor(inputs, ideal.C1, ideal.C2, 505)), baseline, -1, Blue);
+    const int labelLength = TickLength(image, Column(RotationFor(inputs, ideal.C1, ideal.C2, 520)), baseline, -1, Blue);
+    EXPECT_GT(labelLength, markLength);
     for (int f = 500; f <= 600; f += 5) {
         SCOPED_TRACE(f);
         const int length = TickLength(image, Column(RotationFor(inputs, ideal.C1, ideal.C2, f)), baseline, -1, Blue);
         if (f % 20 == 0) {
-            EXPECT_GT(length, markLength);
+            EXPECT_EQ(length, labelLength);
         } else if (f % 10 != 0) {
             EXPECT_EQ(length, markLength);
+        } else {
+            EXPECT_TRUE(length == markLength || length == labelLength) << length;
         }
     }
 }
