@@ -18,6 +18,8 @@ struct TuningInputs {
     double CMax = 0;    // pF, fully in
     double L1 = 0;      // µH
     double C4 = 0;      // pF
+
+    friend bool operator==(const TuningInputs &, const TuningInputs &) = default;
 };
 
 struct TuningResult {

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <string>
+
 namespace {
 
 const QStringList TooLargeC4{"500", "600", "10", "365", "200", "520"};
@@ -165,6 +167,32 @@ TEST_F(PartsWindowTest, ModelessAndFollowingEveryNewCalculation)
     EXPECT_TRUE(Control("PartsLabelAlarm")->isVisible());
     EXPECT_EQ(Text("PartsLabelAlarm"), "Слишком большая величина С4");
     EXPECT_EQ(Text("PartsLabelStandardC1"), "—");
+}
+
+// Closed, the window follows nothing: opened again it shows the calculation of that moment,
+// whichever was shown before.
+TEST_F(PartsWindowTest, OpenedAgainShowsTheCalculationMadeWhileItWasClosed)
+{
+    const auto calculateC4 = [](const char *c4) {
+        ActivateMainWindow();
+        Button("MainButtonC4")->setFocus();
+        PressFocused({Retype(FormC4, {c4})});
+        ActivateMainWindow();
+        PressFocused();
+    };
+    Calculate(TypicalInputs);
+    for (const char *c4 : {"100", "150", "150", "100"}) {
+        SCOPED_TRACE(c4);
+        calculateC4(c4);
+        TFormParts *parts = OpenPartsByKeys();
+        ASSERT_NE(parts, nullptr);
+        const calc::TuningResult shown = calc::SolveTuningUnit(500, 600, 10, 365, 200, std::stod(c4));
+        EXPECT_EQ(Text("PartsLabelC4"), c4);
+        EXPECT_EQ(Text("PartsLabelIdealC1"), QString::number(shown.C1Shown));
+        EXPECT_EQ(Text("PartsLabelIdealC2"), QString::number(shown.C2Shown));
+        Press(parts, Qt::Key_Escape);
+        ASSERT_FALSE(parts->isVisible());
+    }
 }
 
 TEST_F(PartsWindowTest, MainWindowKeepsItsTabOrderBesideTheOpenWindow)

@@ -176,7 +176,8 @@ void TFormParts::ShowAnalysis(const calc::TuningInputs &inputs)
     // analysis is made and shown.
     if (!isVisible())
         AskFrameAhead(this);
-    Analyse(inputs);
+    if (inputs != analysedFor)
+        Analyse(inputs);
     FitScreen();
     show();
     raise();
@@ -195,6 +196,7 @@ void TFormParts::ShowEmpty(const QString &reason)
 {
     design.reset();
     analysis.reset();
+    analysedFor.reset();
     Show(ui->PartsLabelEmpty, reason);
     ui->PartsPages->setCurrentWidget(ui->PartsPageEmpty);
     ui->PartsButtonPrint->setEnabled(false);
@@ -370,6 +372,7 @@ calc::Series TFormParts::ChosenSeries() const { return calc::AllSeries()[ui->Par
 void TFormParts::Analyse(const calc::TuningInputs &inputs)
 {
     followed = inputs;
+    analysedFor.reset();
     calc::TuningInputs analysed = inputs;
     std::optional<calc::PlateCurve> capacitor;
     if (shownPlates < static_cast<int>(calc::AllPlateLaws().size())) {
@@ -409,6 +412,7 @@ void TFormParts::Analyse(const calc::TuningInputs &inputs)
     copy->setEnabled(true);
     if (dialPrint)
         dialPrint->Follow(*design);
+    analysedFor = inputs;
     // A warning or a line under the dial may need more room than the window has.
     if (isVisible())
         FitScreen();

@@ -74,6 +74,8 @@ private:
     std::optional<calc::PartsAnalysis> analysis;
     // The inputs of the calculation followed, kept while a law cannot take them.
     std::optional<calc::TuningInputs> followed;
+    // The inputs the analysis shown was made for: shown again for them, the window has nothing to redo.
+    std::optional<calc::TuningInputs> analysedFor;
     // The measured capacitor read last, and the plates shown: the list goes back there when a
     // choice fails.
     std::optional<calc::PlateCurve> measured;
