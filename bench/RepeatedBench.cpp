@@ -1,26 +1,34 @@
 // What a user repeats, each against a baseline in the same process, taking turns: the parts
 // window's first and second opening, from the main window's call to the end of its first
-// paint, against a window of about its widgets (45 labels, two lists, a number field, three
-// buttons in a scroll area); and the print window's preview repainted after the size is changed
-// by a key, against a custom-painted page of the same size with a font of its own.
-// Prints one line per measure: its name, then "ours" and "baseline" in milliseconds.
+// paint, against a window of about its widgets; and the print window's preview repainted after
+// the size is changed by a key, against a custom-painted page of the same size with a font of
+// its own. The baseline window holds about the widgets of the parts window's designed rows (45
+// labels, two lists, a number field, three buttons in a scroll area), or, with "all", about all
+// of its widgets, the coil's, the drift's and the alignment's below those rows too.
+// Prints one line per measure: its name, then "ours" and "baseline" in milliseconds; with "all",
+// the openings' names end in "-all".
 // It reports and never judges a timing. Run it on the platform to measure (bench/repeated
-// runs it in Xvfb under openbox). Usage: repeated_bench [rounds [parts|baseline]]   (default 9,
-// parts: which window opens first, the one whose first opening is reported)
+// runs it in Xvfb under openbox).
+// Usage: repeated_bench [rounds [parts|baseline [rows|all]]]   (default 9, parts, rows: which
+// window opens first, the one whose first opening is reported; which widgets the baseline has)
 #include "app/Appearance.h"
 #include "app/Session.h"
 #include "ui/WindowRegistry.h"
 #include "ui/main/PartsWindowLoading.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFont>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -81,8 +89,37 @@ private:
     std::optional<Clock::time_point> done;
 };
 
-// About the parts window's widgets, in its size.
-std::unique_ptr<QWidget> BaselineWindow()
+// The widgets of the coil, the drift and the alignment, about as many of each kind, on rows
+// from `row` of the grid.
+void AddFeaturePartsWidgets(QGridLayout *grid, int row)
+{
+    const QString word = QStringLiteral("Каркас");
+    for (int i = 0; i < 27; ++i)
+        grid->addWidget(new QLabel(QStringLiteral("Провод %1: %2 мм").arg(i).arg(i * 0.05)), row + i / 3, i % 3);
+    row += 9;
+    for (int i = 0; i < 10; ++i) {
+        auto *list = new QComboBox;
+        list->addItems({word, word, word});
+        grid->addWidget(list, row + i / 3, i % 3);
+    }
+    row += 4;
+    for (int i = 0; i < 7; ++i)
+        grid->addWidget(new QLineEdit, row + i / 3, i % 3);
+    row += 3;
+    for (int i = 0; i < 4; ++i)
+        grid->addWidget(new QDoubleSpinBox, row + i / 3, i % 3);
+    row += 2;
+    grid->addWidget(new QCheckBox(word), row, 0);
+    grid->addWidget(new QCheckBox(word), row, 1);
+    grid->addWidget(new QPushButton(word), row, 2);
+    grid->addWidget(new QPushButton(word), row + 1, 0);
+    for (int i = 0; i < 3; ++i)
+        grid->addWidget(new QGroupBox(word), row + 2, i);
+    grid->addWidget(new QTableWidget(3, 2), row + 3, 0, 1, 3);
+}
+
+// About the parts window's widgets, in its size: those of its designed rows, or all of them.
+std::unique_ptr<QWidget> BaselineWindow(bool allWidgets)
 {
     auto window = std::make_unique<QWidget>(nullptr, Qt::Window);
     ApplyDesign(window.get());
@@ -95,6 +132,8 @@ std::unique_ptr<QWidget> BaselineWindow()
     grid->addWidget(new QComboBox, 15, 0);
     grid->addWidget(new QComboBox, 15, 1);
     grid->addWidget(new QDoubleSpinBox, 15, 2);
+    if (allWidgets)
+        AddFeaturePartsWidgets(grid, 16);
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     outer->addWidget(scroll);
@@ -165,6 +204,8 @@ int main(int argc, char *argv[])
 {
     const int rounds = argc > 1 ? std::stoi(argv[1]) : 9;
     const bool partsFirst = argc <= 2 || std::string(argv[2]) != "baseline";
+    const bool allWidgets = argc > 3 && std::string(argv[3]) == "all";
+    const std::string suffix = allWidgets ? "-all" : "";
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     SetUpApplication(application);
@@ -184,7 +225,7 @@ int main(int argc, char *argv[])
     QWidget *partsWidget = nullptr;
     const auto openBaseline = [&] {
         const Clock::time_point start = Clock::now();
-        baseline = BaselineWindow();
+        baseline = BaselineWindow(allWidgets);
         PaintWatch watch(baseline.get());
         return Ms(Clock::now() - start) + watch.TimeToPaint([&] { baseline->show(); });
     };
@@ -196,10 +237,10 @@ int main(int argc, char *argv[])
         return Ms(Clock::now() - start) + watch.TimeToPaint([&] { parts->ShowAnalysis(Typical); });
     };
     if (partsFirst) {
-        std::printf("parts-first %.3f -\n", openParts());
+        std::printf("parts-first%s %.3f -\n", suffix.c_str(), openParts());
         openBaseline();
     } else {
-        std::printf("parts-first - %.3f\n", openBaseline());
+        std::printf("parts-first%s - %.3f\n", suffix.c_str(), openBaseline());
         openParts();
     }
     WaitShown(partsWidget);
@@ -226,7 +267,7 @@ int main(int argc, char *argv[])
             timeOurs();
             timeBaseline();
         }
-        Report("parts-again", again);
+        Report(("parts-again" + suffix).c_str(), again);
         WaitShown(partsWidget);
         WaitShown(baseline.get());
     }
